@@ -1,0 +1,41 @@
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "catalogue/catalogue.h"
+
+input_file::input_file(const char* path) {
+    // O_NONBLOCK: opening a named pipe with no writer must not wait for one.
+    fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) error_ = errno;
+}
+
+input_file::~input_file() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+uint64_t input_file::size() const {
+    if (fd_ < 0) return 0;
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) return static_cast<uint64_t>(st.st_size);
+    off_t end = ::lseek(fd_, 0, SEEK_END);
+    return end > 0 ? static_cast<uint64_t>(end) : 0;
+}
+
+uint64_t input_file::read_some(uint64_t offset, void* dst, uint64_t n) const {
+    if (fd_ < 0) return 0;
+    auto* out = static_cast<unsigned char*>(dst);
+    uint64_t done = 0;
+    while (done < n) {
+        uint64_t pos = offset + done;
+        if (pos < offset || pos > static_cast<uint64_t>(INT64_MAX)) break;  // no such position
+        uint64_t want = n - done;
+        if (want > (1u << 30)) want = 1u << 30;
+        ssize_t got = ::pread(fd_, out + done, static_cast<size_t>(want), static_cast<off_t>(pos));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<uint64_t>(got);
+    }
+    return done;
+}

@@ -1,0 +1,25 @@
+// The growable string buffer, JSON string escaping and the one-line JSON report.
+#pragma once
+
+#include <cstdint>
+
+#include "../catalogue/catalogue.h"
+
+// Growable NUL-terminated byte string; an all-zero value is empty. Whoever built it frees data
+// with std::free or hands it on.
+struct text_buffer {
+    char* data;
+    uint64_t length;
+    uint64_t capacity;
+};
+
+// All return 0 on success and -1 on failure (the buffer is then as it was before the append).
+int buf_append(text_buffer* buf, const void* bytes, uint64_t n);
+int buf_append_str(text_buffer* buf, const char* text);
+int buf_printf(text_buffer* buf, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int json_append_string(text_buffer* buf, const char* text);
+
+const char* field_type_name(field_type type);
+
+// A newly allocated one-line JSON text (the caller frees it with std::free), or null.
+char* report_to_json(const file_report* report);
