@@ -344,3 +344,22 @@ TEST(HostileFuzzFindings, EmptyXmpPacketHasNoData) {
     EXPECT_EQ(xmp_find_value({}, "GPSLatitude", value, sizeof value), 0);
     EXPECT_EQ(xmp_find_value({}, "", value, sizeof value), 0);
 }
+
+// Things that are not regular files, handed straight to the walks: a directory, a device with
+// no end and an empty pipe. None has a size a walk could follow, so none may be read.
+TEST(HostileSpecial, WalksGetNothingFromFilesWithoutAnEnd) {
+    const std::string dir = (scratch() / "a-directory").string();
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (scratch() / "a-pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {dir, fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        input_file file(path.c_str());
+        ASSERT_TRUE(file.is_open());
+        EXPECT_EQ(file.size(), 0u);
+        const file_bytes whole = read_whole_file(path.c_str(), whole_file_cap);
+        EXPECT_EQ(whole.size(), 0u);
+        for (int32_t task : {332, 564, 861, 575, 199, 730, 412, 110, 329, 286, 399, 47})
+            EXPECT_EQ(walk(path, task), 0) << task;
+    }
+}

@@ -121,6 +121,15 @@ protected:
         ops.push_back({sock, false});
 
         ops.push_back({"/dev/zero", true});
+        // Named like searched formats, so the geotag walks open them too: an endless device
+        // and a pipe must give them nothing to read, not an endless read.
+        for (const char* name : {"zero.jpg", "zero.heic", "zero.mkv", "zero.mov"}) {
+            EXPECT_EQ(::symlink("/dev/zero", at(name).c_str()), 0);
+            ops.push_back({at(name), true});
+        }
+        const std::string fifo_avi = at("pipe.avi");
+        EXPECT_EQ(::mkfifo(fifo_avi.c_str(), 0600), 0);
+        ops.push_back({fifo_avi, true});
         ops.push_back({"/dev/null", true});
         ops.push_back({dir.string(), false});
         const std::string dangling = at("dangling");
@@ -167,6 +176,8 @@ TEST_F(HostileRun, JsonModeGivesOneLinePerOperand) {
         EXPECT_EQ(refused, !ops[i].readable) << lines[i];
     }
     EXPECT_NE(r.out.find("\"size\":3221225472"), std::string::npos);
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("EXIF GPS IFD (JPEG APP1 segment)"), std::string::npos);
 }
 
@@ -191,7 +202,10 @@ TEST_F(HostileRun, TextModeGivesEveryOperandItsReportOrErrorLine) {
     EXPECT_EQ(blocks, reports);
     EXPECT_NE(r.out.find("(3221225472 bytes)"), std::string::npos);
     EXPECT_NE(r.out.find("  source: EXIF GPS IFD (JPEG APP1 segment)"), std::string::npos);
-    (void)errors;
+    EXPECT_EQ(errors, 5u);
+    // Under the sanitizer build the binary is instrumented too: it must have nothing to say.
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
 }
 
 }  // namespace
