@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,31 +80,74 @@ inline std::string read_file(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs the built binary with the given words, in directory cwd, standard output and standard
-// error to files (never a terminal), standard input empty.
+enum class output_mode {
+    separate,  // standard output and standard error to two files
+    merged,    // both to one file, to see how their lines interleave
+    terminal,  // standard output to a pseudo-terminal, standard error to a file
+};
+
+inline std::vector<char*> binary_argv(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(MORVI_BINARY));
+    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs the built binary with the given words in directory cwd, standard input empty. Output
+// goes to files (never a terminal) unless a terminal is asked for.
 inline run_result run_morvi_binary(const std::vector<std::string>& words,
-                                   const std::filesystem::path& cwd) {
+                                   const std::filesystem::path& cwd,
+                                   output_mode mode = output_mode::separate) {
     run_result r;
     scratch_dir io;
     const std::string out_path = io.path("stdout"), err_path = io.path("stderr");
+    int master = -1;
+    std::string slave_name;
+    if (mode == output_mode::terminal) {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return r;
+        }
+        slave_name = ::ptsname(master);
+    }
+    std::vector<char*> argv = binary_argv(words);
+    std::fflush(stdout);  // the child must not write out what the parent had buffered
+    std::fflush(stderr);
     pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(cwd.c_str()) != 0) ::_exit(127);
-        std::FILE* in = std::freopen("/dev/null", "r", stdin);
-        std::FILE* out = std::freopen(out_path.c_str(), "w", stdout);
-        std::FILE* err = std::freopen(err_path.c_str(), "w", stderr);
-        if (in == nullptr || out == nullptr || err == nullptr) ::_exit(127);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(MORVI_BINARY));
-        for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
-        argv.push_back(nullptr);
+        if (std::freopen("/dev/null", "r", stdin) == nullptr) ::_exit(127);
+        if (std::freopen(err_path.c_str(), "w", stderr) == nullptr) ::_exit(127);
+        if (mode == output_mode::terminal) {
+            ::close(master);
+            int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+            if (slave < 0 || ::dup2(slave, 1) < 0) ::_exit(127);
+            ::close(slave);
+        } else if (mode == output_mode::merged) {
+            if (::dup2(2, 1) < 0) ::_exit(127);
+        } else if (std::freopen(out_path.c_str(), "w", stdout) == nullptr) {
+            ::_exit(127);
+        }
         ::execv(MORVI_BINARY, argv.data());
         ::_exit(127);
+    }
+    if (mode == output_mode::terminal) {
+        // Read until the child's side is closed; a pseudo-terminal reports that as an error.
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::read(master, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            r.out.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(master);
     }
     int wstatus = 0;
     ::waitpid(pid, &wstatus, 0);
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    r.out = read_file(out_path);
+    if (mode == output_mode::separate) r.out = read_file(out_path);
     r.err = read_file(err_path);
     return r;
 }
