@@ -28,6 +28,9 @@ struct field_case {
     int has_number;
 };
 
+// Test output names a case by its label rather than by its bytes.
+void PrintTo(const field_case& c, std::ostream* os) { *os << c.label; }
+
 class DecodeField : public ::testing::TestWithParam<field_case> {};
 
 TEST_P(DecodeField, ReadsByType) {

@@ -42,6 +42,9 @@ struct identify_case {
     int candidate_count;
 };
 
+// Test output names a case by its label rather than by its bytes.
+void PrintTo(const identify_case& c, std::ostream* os) { *os << c.label; }
+
 class IdentifyBuffer : public ::testing::TestWithParam<identify_case> {};
 
 TEST_P(IdentifyBuffer, ChoosesTheEntry) {

@@ -22,6 +22,9 @@ struct sniff_case {
 
 text member(const char* p) { return p != nullptr ? text(p) : std::nullopt; }
 
+// Test output names a case by its label rather than by its bytes.
+void PrintTo(const sniff_case& c, std::ostream* os) { *os << c.label; }
+
 class SniffDocument : public ::testing::TestWithParam<sniff_case> {};
 
 TEST_P(SniffDocument, Finds) {
