@@ -216,6 +216,7 @@ TEST_F(Cli, HostileTextsAreEscapedOnATerminal) {
     const std::string name = "evil\x1b]0;owned\x07.ini";
     dir_.write(name, text_bytes("line\x1b[2J\x01 with\tcontrols\r\nsecond"));
     run_result r = run({name}, output_mode::terminal);
+    if (r.status == no_terminal) GTEST_SKIP() << "no pseudo-terminal on this machine";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find('\x07'), std::string::npos);

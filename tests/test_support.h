@@ -69,6 +69,9 @@ private:
     std::filesystem::path root_;
 };
 
+// The status of a run that needed a pseudo-terminal and found none.
+inline constexpr int no_terminal = -2;
+
 struct run_result {
     int status = -1;
     std::string out;
@@ -107,7 +110,8 @@ inline run_result run_morvi_binary(const std::vector<std::string>& words,
     if (mode == output_mode::terminal) {
         master = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
-            ADD_FAILURE() << "no pseudo-terminal";
+            if (master >= 0) ::close(master);
+            r.status = no_terminal;
             return r;
         }
         slave_name = ::ptsname(master);
