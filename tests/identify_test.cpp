@@ -248,6 +248,15 @@ TEST(AnalyzeFile, ReadsTheWindowAndSize) {
     EXPECT_STREQ(r.path, p.c_str());
     free_report(&r);
 
+    // The geotag collection runs for identified files; a format without a search gives a
+    // negative status and no geotags.
+    p = dir.write("logo.gif", concat({text_bytes("GIF89a"), zeros(20)}));
+    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    EXPECT_LT(r.geotag_status, 0);
+    EXPECT_EQ(r.geotag_count, 0);
+    free_report(&r);
+    EXPECT_EQ(r.geotag_status, 0) << "a released report is all zero";
+
     p = dir.write("empty", {});
     ASSERT_EQ(analyze_file(p.c_str(), &r), 3);
     EXPECT_EQ(r.size, 0);
