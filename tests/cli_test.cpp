@@ -183,33 +183,26 @@ TEST_F(Cli, OptionsMayStandAnywhere) {
     EXPECT_EQ(mixed.err, "--nothing: No such file or directory\n");
 }
 
-TEST_F(Cli, JsonModeErrorLineComesFirst) {
-    // Whatever the JSON text, an unreadable file's error line precedes anything else about it,
-    // and a JSON report that cannot be built is replaced by its own error line.
-    run_result r = run({"--json", "missing"}, output_mode::merged);
+TEST_F(Cli, JsonModeWritesOneLinePerFileAfterItsErrorLine) {
+    // Every file gets its JSON line, an unreadable one too, and its error line comes first.
+    run_result r = run({"--json", "missing", "logo.gif", "unknown.nosuchext"}, output_mode::merged);
     EXPECT_EQ(r.status, 2);
-    const std::string first = "missing: No such file or directory\n";
-    ASSERT_EQ(r.err.substr(0, first.size()), first);
-    const std::string rest = r.err.substr(first.size());
-    if (rest.rfind("{", 0) == 0) {
-        EXPECT_EQ(rest.find('\n'), rest.size() - 1) << "one JSON line";
-    } else {
-        EXPECT_EQ(rest, "missing: failed to serialize JSON\n");
-    }
+    std::istringstream lines(r.err);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    ASSERT_EQ(all.size(), 4u) << r.err;
+    EXPECT_EQ(all[0], "missing: No such file or directory");
+    EXPECT_EQ(all[1].rfind("{\"file\":\"missing\"", 0), 0u) << all[1];
+    EXPECT_EQ(all[2].rfind("{\"file\":\"logo.gif\"", 0), 0u) << all[2];
+    EXPECT_EQ(all[3].rfind("{\"file\":\"unknown.nosuchext\"", 0), 0u) << all[3];
+    EXPECT_EQ(r.err.back(), '\n');
 }
 
 TEST_F(Cli, JsonModeStatuses) {
-    // A failed JSON report only turns 0 into 2, so an unknown file first keeps 3.
+    EXPECT_EQ(run({"--json", "logo.gif"}).status, 0);
     EXPECT_EQ(run({"unknown.nosuchext", "--json", "logo.gif"}).status, 3);
     EXPECT_EQ(run({"--json", "missing", "unknown.nosuchext"}).status, 2);
-    run_result r = run({"--json", "logo.gif"});
-    if (r.err.empty()) {
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out.back(), '\n');
-    } else {
-        EXPECT_EQ(r.err, "logo.gif: failed to serialize JSON\n");
-        EXPECT_EQ(r.status, 2);
-    }
+    EXPECT_EQ(run({"unknown.nosuchext", "--json", "folder"}).status, 2);
 }
 
 TEST_F(Cli, HostileTextsAreEscapedOnATerminal) {
