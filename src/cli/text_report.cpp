@@ -7,6 +7,8 @@
 
 namespace {
 
+const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
+
 // Texts that come from the file or its path; escaped when standard output is a terminal.
 void put_untrusted(const char* text, bool terminal) {
     if (text != nullptr) write_untrusted(stdout, text, terminal);
@@ -20,7 +22,7 @@ void put_untrusted_line(const char* label, const char* text, bool terminal) {
 
 void print_hexdump(const file_report* report) {
     std::printf("First %d bytes:\n  ", static_cast<int>(hexdump_limit));
-    const char* dump = report->hexdump != nullptr ? report->hexdump : "";
+    const char* dump = or_empty(report->hexdump);
     std::printf("%s%s\n", dump, dump[0] != '\0' ? " " : "");
 }
 
@@ -42,8 +44,7 @@ void print_document(const file_report* report, bool terminal) {
         break;
     default:
         std::fputs("Document type: text\n", stdout);
-        put_untrusted_line("First line: ", report->first_line != nullptr ? report->first_line : "",
-                           terminal);
+        put_untrusted_line("First line: ", or_empty(report->first_line), terminal);
         break;
     }
 }
@@ -55,8 +56,7 @@ void print_header_table(const file_report* report) {
     for (int i = 0; i < report->field_count; ++i) {
         const decoded_field& f = report->fields[i];
         std::printf("  %-8u %-6u %-28s %s\n", static_cast<unsigned>(f.offset),
-                    static_cast<unsigned>(f.size), f.name != nullptr ? f.name : "",
-                    f.display != nullptr ? f.display : "");
+                    static_cast<unsigned>(f.size), or_empty(f.name), or_empty(f.display));
     }
 }
 
@@ -76,9 +76,9 @@ void print_text_report(const char* path, const file_report* report, int status) 
         return;
     }
 
-    std::printf("Format: %s (%s) \xE2\x80\x94 task %d\n", report->name, report->ext,
-                static_cast<int>(report->task));
-    std::printf("Identified by: %s\n", report->identified_by != nullptr ? report->identified_by : "");
+    std::printf("Format: %s (%s) \xE2\x80\x94 task %d\n", or_empty(report->name),
+                or_empty(report->ext), static_cast<int>(report->task));
+    std::printf("Identified by: %s\n", or_empty(report->identified_by));
     if (report->has_magic) {
         std::fputs("Magic: ", stdout);
         for (uint32_t i = 0; i < report->magic_len && i < max_magic_len; ++i)
@@ -87,10 +87,10 @@ void print_text_report(const char* path, const file_report* report, int status) 
     }
     if (report->candidate_count > 0) {
         std::printf("Note: %d formats share this magic; extension disambiguated to %s.\n",
-                    report->candidate_count + 1, report->ext);
+                    report->candidate_count + 1, or_empty(report->ext));
         std::fputs("Other candidates:", stdout);
         for (int i = 0; i < report->candidate_count && i < max_candidates; ++i)
-            std::printf(" %s (task %d)", report->candidates[i].ext,
+            std::printf(" %s (task %d)", or_empty(report->candidates[i].ext),
                         static_cast<int>(report->candidates[i].task));
         std::fputc('\n', stdout);
     }
