@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "geotag/read_ahead.h"
 #include "walk_fixtures.h"
 
 using namespace fixture;
@@ -81,6 +82,29 @@ TEST(ReadEbmlHeader, PositionsNearTheTopOfTheRangeDoNotWrap) {
     ASSERT_EQ(read_ebml_header(later, 3, UINT64_MAX, &h), 1);
     EXPECT_EQ(h.data_start, 5u);
     EXPECT_EQ(h.data_end, 7u);
+}
+
+// The header window must give the bytes a direct read gives, wherever the reads fall.
+TEST(ReadAhead, GivesWhatTheFileHolds) {
+    bytes content(10000);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = uint8_t(i * 7 + i / 256);
+    scratch_dir dir;
+    input_file file(dir.write("pattern", content).c_str());
+    read_ahead headers(file);
+    struct read {
+        uint64_t pos, n, expected;
+    };
+    const read reads[] = {
+        {0, 8, 8},         {8, 12, 12},   {4090, 12, 12},  {4096, 4, 4},  {100, 8, 8},
+        {9995, 8, 5},      {10000, 8, 0}, {9000, 4096, 1000}, {3, 4096, 4096}, {0, 4097, 0},
+        {UINT64_MAX - 3, 8, 0}, {4, 0, 0},
+    };
+    for (const read& r : reads) {
+        SCOPED_TRACE(r.pos);
+        uint8_t got[4097] = {};
+        ASSERT_EQ(headers.read_some(r.pos, got, r.n), r.expected);
+        for (uint64_t i = 0; i < r.expected; ++i) ASSERT_EQ(got[i], content[r.pos + i]) << i;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,6 +302,29 @@ TEST(AviWalk, FormsNestingPadAndBounds) {
         SCOPED_TRACE(name);
         EXPECT_EQ(int(walk_bytes(search_avi, c.first).size()), c.second);
     }
+}
+
+// Only the first 64 MiB of the file are walked. The files are sparse, so the 60 MiB movi list
+// reads as millions of empty chunks, each a header to step over: the walk must get through them
+// quickly and find the _PMX chunk after them.
+TEST(AviWalk, StepsOverMediaWithinTheFirst64MiB) {
+    scratch_dir dir;
+    auto sparse_avi = [&](const char* name, uint32_t movi_size) {
+        bytes head = cat({of("RIFF"), bytes(4, 0xFF), of("AVI "), avi_header_list(), of("LIST")});
+        put_u32(head, movi_size, false);
+        append(head, "movi");
+        std::string path = dir.write(name, head);
+        bytes tail = pmx(9, 10);
+        int fd = ::open(path.c_str(), O_WRONLY);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, tail.data(), tail.size(), off_t(head.size() - 4 + movi_size)), ssize_t(tail.size()));
+        ::close(fd);
+        return path;
+    };
+    auto tags = walk_file(search_avi, sparse_avi("within.avi", 60u << 20));
+    ASSERT_EQ(tags.size(), 1u);
+    expect_position(tags[0], avi_source, 9, 10);
+    EXPECT_EQ(walk_file(search_avi, sparse_avi("beyond.avi", 64u << 20)).size(), 0u);
 }
 
 // walk_riff_list on its own: the bound is the caller's, and a chunk size never carries the walk
