@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ public:
             put32(bytes_, e.count);
             slots.push_back(bytes_.size());
             uint8_t inline_value[4] = {};
-            if (e.value.size() <= 4 && !e.offset)
+            if (!e.value.empty() && e.value.size() <= 4 && !e.offset)
                 std::memcpy(inline_value, e.value.data(), e.value.size());
             bytes_.insert(bytes_.end(), inline_value, inline_value + 4);
         }
@@ -136,9 +137,13 @@ inline void write_file(const std::string& path, const std::vector<uint8_t>& byte
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// A fresh path in the test's temporary directory.
+// A path in the temporary directory that no other test, nor another test process running at
+// the same time, uses.
 inline std::string temp_path(const std::string& name) {
     std::string dir = testing::TempDir();
     if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir + "morvi_geotag_" + name;
+    std::string test = "none";
+    if (const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info())
+        test = std::string(info->test_suite_name()) + "." + info->name();
+    return dir + "morvi_geotag_" + std::to_string(::getpid()) + "_" + test + "_" + name;
 }
