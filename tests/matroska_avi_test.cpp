@@ -230,6 +230,18 @@ TEST(MatroskaWalk, StepsOverLargeElements) {
     expect_position(tags[0], mkv_source, 7, 8);
 }
 
+// FileData is read only up to the span cap; a larger one leaves the attachment without data.
+TEST(MatroskaWalk, FileDataUpToTheSpanCap) {
+    auto attachment_of = [](uint64_t data_size, double latitude) {
+        bytes data = xmp_gps(latitude, 2);
+        data.resize(static_cast<std::size_t>(data_size), ' ');
+        return mkv_attachment("gps.xmp", data);
+    };
+    auto tags = walk_bytes(search_matroska, mkv_file({attachments({attachment_of(span_cap + 1, 1), attachment_of(span_cap, 3)})}));
+    ASSERT_EQ(tags.size(), 1u);
+    expect_position(tags[0], mkv_source, 3, 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // AVI
 
