@@ -2,11 +2,14 @@
 
 #include "geotag/bytes.h"
 #include "geotag/geotag.h"
+#include "geotag/read_ahead.h"
 
-void walk_riff_list(const input_file& file, uint64_t pos, uint64_t end, int32_t depth) {
+namespace {
+
+void walk_list(const input_file& file, read_ahead& headers, uint64_t pos, uint64_t end, int32_t depth) {
     while (pos <= end && end - pos >= 8) {
         uint8_t raw[8];
-        if (!file.read_at(pos, raw, sizeof raw)) return;
+        if (!headers.read_at(pos, raw, sizeof raw)) return;
         byte_span header(raw);
         uint32_t size = 0;
         load_u32(header, 4, false, size);
@@ -21,11 +24,18 @@ void walk_riff_list(const input_file& file, uint64_t pos, uint64_t end, int32_t 
             }
         } else if (bytes_equal(header, 0, "LIST") && size > 3 && depth <= 3) {
             // Four levels of lists below the top are entered; deeper ones are stepped over.
-            walk_riff_list(file, data + 4, chunk_end, depth + 1);
+            walk_list(file, headers, data + 4, chunk_end, depth + 1);
         }
         if (chunk_end == UINT64_MAX) return;
         pos = chunk_end + (size & 1);  // odd chunks carry a pad byte
     }
+}
+
+}  // namespace
+
+void walk_riff_list(const input_file& file, uint64_t pos, uint64_t end, int32_t depth) {
+    read_ahead headers(file);
+    walk_list(file, headers, pos, end, depth);
 }
 
 void search_avi(const char* path) {

@@ -1,9 +1,10 @@
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "geotag/bytes.h"
 #include "geotag/geotag.h"
+#include "geotag/read_ahead.h"
 
 namespace {
 
@@ -32,70 +33,11 @@ bool holds_xmpmeta(byte_span data) {
     return std::search(data.begin(), data.end(), needle.begin(), needle.end()) != data.end();
 }
 
-// Reads one AttachedFile and hands an XMP attachment to the reader. Returns true when the
-// attachment had data, whatever the reader made of it.
-bool read_attached_file(const input_file& file, const ebml_header& attached) {
-    char name[256] = {};
-    owned_span data;
-    uint64_t pos = attached.data_start;
-    ebml_header child{};
-    while (pos < attached.data_end && read_ebml_header(file, pos, attached.data_end, &child)) {
-        uint64_t length = child.data_end - child.data_start;
-        if (child.id == id_file_name) {
-            uint64_t n = std::min<uint64_t>(length, sizeof name - 1);
-            if (owned_span text = read_span(file, child.data_start, n)) {
-                std::memcpy(name, text.data.get(), static_cast<std::size_t>(n));
-                name[n] = '\0';
-            }
-        } else if (child.id == id_file_data && length <= span_cap) {
-            data = read_span(file, child.data_start, length);
-        }
-        if (child.data_end <= pos) break;
-        pos = child.data_end;
-    }
-    if (!data) return false;
-    if (ends_with_xmp(name) || (data.size >= 10 && holds_xmpmeta(data.bytes()))) {
-        geotag tag{};
-        if (read_xmp_gps(data.bytes(), xmp_source, &tag)) add_geotag(tag);
-    }
-    return true;
-}
-
-// Returns true when the whole walk is over: an attachment with data has left a geotag.
-bool walk_attachments(const input_file& file, const ebml_header& attachments) {
-    uint64_t pos = attachments.data_start;
-    ebml_header child{};
-    while (pos < attachments.data_end &&
-           read_ebml_header(file, pos, attachments.data_end, &child)) {
-        if (child.id == id_attached_file && read_attached_file(file, child) &&
-            geotag_list.count > 0)
-            return true;
-        if (child.data_end <= pos) break;
-        pos = child.data_end;
-    }
-    return false;
-}
-
-bool walk_segment(const input_file& file, const ebml_header& segment) {
-    uint64_t pos = segment.data_start;
-    ebml_header child{};
-    while (pos < segment.data_end && read_ebml_header(file, pos, segment.data_end, &child)) {
-        if (child.id == id_attachments && walk_attachments(file, child)) return true;
-        // Clusters hold the media; attachments written after the first one are not looked for.
-        if (child.id == id_cluster) break;
-        if (child.data_end <= pos) break;
-        pos = child.data_end;
-    }
-    return false;
-}
-
-}  // namespace
-
-int read_ebml_header(const input_file& file, uint64_t pos, uint64_t end, ebml_header* out) {
+int parse_ebml_header(read_ahead& headers, uint64_t pos, uint64_t end, ebml_header* out) {
     // A header starting at or past the bound cannot end below it; no read is needed to know.
     if (pos >= end) return 0;
     uint8_t head[12];  // an ID of up to 4 bytes and a size of up to 8
-    uint64_t got = file.read_some(pos, head, sizeof head);
+    uint64_t got = headers.read_some(pos, head, sizeof head);
     if (got == 0 || head[0] == 0) return 0;
     unsigned id_length = vint_length(head[0]);
     if (id_length > 4 || got < id_length + 1) return 0;
@@ -119,15 +61,80 @@ int read_ebml_header(const input_file& file, uint64_t pos, uint64_t end, ebml_he
     return 1;
 }
 
+// Reads one AttachedFile and hands an XMP attachment to the reader. Returns true when the
+// attachment had data, whatever the reader made of it.
+bool read_attached_file(const input_file& file, read_ahead& headers, const ebml_header& attached) {
+    char name[256] = {};
+    owned_span data;
+    uint64_t pos = attached.data_start;
+    ebml_header child{};
+    while (pos < attached.data_end && parse_ebml_header(headers, pos, attached.data_end, &child)) {
+        uint64_t length = child.data_end - child.data_start;
+        if (child.id == id_file_name) {
+            uint64_t n = std::min<uint64_t>(length, sizeof name - 1);
+            if (owned_span text = read_span(file, child.data_start, n)) {
+                std::memcpy(name, text.data.get(), static_cast<std::size_t>(n));
+                name[n] = '\0';
+            }
+        } else if (child.id == id_file_data && length <= span_cap) {
+            data = read_span(file, child.data_start, length);
+        }
+        if (child.data_end <= pos) break;
+        pos = child.data_end;
+    }
+    if (!data) return false;
+    if (ends_with_xmp(name) || (data.size >= 10 && holds_xmpmeta(data.bytes()))) {
+        geotag tag{};
+        if (read_xmp_gps(data.bytes(), xmp_source, &tag)) add_geotag(tag);
+    }
+    return true;
+}
+
+// Returns true when the whole walk is over: an attachment with data has left a geotag.
+bool walk_attachments(const input_file& file, read_ahead& headers, const ebml_header& attachments) {
+    uint64_t pos = attachments.data_start;
+    ebml_header child{};
+    while (pos < attachments.data_end &&
+           parse_ebml_header(headers, pos, attachments.data_end, &child)) {
+        if (child.id == id_attached_file && read_attached_file(file, headers, child) &&
+            geotag_list.count > 0)
+            return true;
+        if (child.data_end <= pos) break;
+        pos = child.data_end;
+    }
+    return false;
+}
+
+bool walk_segment(const input_file& file, read_ahead& headers, const ebml_header& segment) {
+    uint64_t pos = segment.data_start;
+    ebml_header child{};
+    while (pos < segment.data_end && parse_ebml_header(headers, pos, segment.data_end, &child)) {
+        if (child.id == id_attachments && walk_attachments(file, headers, child)) return true;
+        // Clusters hold the media; attachments written after the first one are not looked for.
+        if (child.id == id_cluster) break;
+        if (child.data_end <= pos) break;
+        pos = child.data_end;
+    }
+    return false;
+}
+
+}  // namespace
+
+int read_ebml_header(const input_file& file, uint64_t pos, uint64_t end, ebml_header* out) {
+    read_ahead headers(file);
+    return parse_ebml_header(headers, pos, end, out);
+}
+
 void search_matroska(const char* path) {
     input_file file(path);
     if (!file.is_open()) return;
     uint64_t end = std::min(file.size(), whole_file_cap);
+    read_ahead headers(file);
     uint64_t pos = 0;
     ebml_header element{};
-    while (pos < end && read_ebml_header(file, pos, end, &element)) {
+    while (pos < end && parse_ebml_header(headers, pos, end, &element)) {
         if (element.id == id_segment && element.data_start < element.data_end &&
-            walk_segment(file, element))
+            walk_segment(file, headers, element))
             return;
         if (element.data_end <= pos) break;
         pos = element.data_end;
