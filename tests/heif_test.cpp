@@ -295,7 +295,7 @@ TEST(SearchHeif, SignatureScanEdges) {
         size_t found;
     } cases[] = {
         {"Exif at the very end with 7 bytes", cat({box("ftyp", text("heic")), text("Exif\0\0MM\0*\0\0\0"sv)}), 0},
-        {"signature inside the signature's own tail", cat({text("Exif\0\0Exif\0\0"sv), tiff}), 1},
+        {"two signatures in a row", cat({text("Exif\0\0Exif\0\0"sv), tiff}), 1},
         {"signature then no TIFF, then a good one", cat({text("Exif\0\0XX"sv), zeros(10), text("Exif\0\0"sv), tiff}), 1},
         {"bytes before Exif do not matter", cat({text("EEExif\0\0"sv), tiff}), 1},
         {"empty file", {}, 0},

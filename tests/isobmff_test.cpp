@@ -355,3 +355,39 @@ TEST(SearchJp2, TopLevelXmpBoxes) {
     // A uuid box holding the UUID alone carries no packet.
     EXPECT_TRUE(run_walk(search_jp2, cat({signature, box("uuid", xmp_uuid)})).empty());
 }
+
+TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
+    bytes mp4 = movie(xyz_prefixed("+1+2/"));
+    bytes cr3_content = cr3(box("CMT4", tiff_gps(true, 1, 2, true))).content;
+    bytes jp2 = cat({box("jP  ", be32(0x0D0A870A)), box("xml ", xmp_packet(1, 2))});
+    bytes heif = cat({box("ftyp", text("heic\0\0\0\0mif1heic"sv)), box("mdat", cat({text("Exif\0\0"sv), tiff_gps(false, 1, 2)}))});
+    struct family_case {
+        int32_t task;
+        const bytes& content;
+        const char* searched;
+        const char* source;
+    } cases[] = {
+        {415, mp4, "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_",
+         "QuickTime location (moov/udta (c)xyz atom)"},
+        {412, mp4, "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_",
+         "QuickTime location (moov/udta (c)xyz atom)"},
+        {4, mp4, "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_",
+         "QuickTime location (moov/udta (c)xyz atom)"},
+        {110, cr3_content, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1", "EXIF GPS IFD (CR3 CMT4 box)"},
+        {329, jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)", "XMP packet (JP2 xml box)"},
+        {286, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item", "EXIF GPS IFD (HEIF meta Exif item)"},
+        {287, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item", "EXIF GPS IFD (HEIF meta Exif item)"},
+        {48, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item", "EXIF GPS IFD (HEIF meta Exif item)"},
+    };
+    for (const family_case& c : cases) {
+        SCOPED_TRACE(c.task);
+        temp_file file(c.content);
+        ASSERT_EQ(find_geotags(file.path(), c.task), 1);
+        EXPECT_STREQ(geotag_list.searched, c.searched);
+        EXPECT_STREQ(geotag_list.items[0].source, c.source);
+        EXPECT_NEAR(geotag_list.items[0].latitude, 1, 1e-6);
+        EXPECT_NEAR(geotag_list.items[0].longitude, 2, 1e-6);
+        // The same file through another family's walk finds nothing.
+        EXPECT_EQ(find_geotags(file.path(), c.task == 110 ? 48 : 110), 0);
+    }
+}
