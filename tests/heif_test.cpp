@@ -306,6 +306,22 @@ TEST(SearchHeif, SignatureScanEdges) {
     }
 }
 
+TEST(SearchHeif, ScanGivesUpAfterManyTiffHeaders) {
+    // Headers whose first directory lies outside the data: cheap to refuse, but each counts.
+    auto decoys = [](int n) {
+        bytes out;
+        for (int i = 0; i < n; ++i) out = cat({out, text("Exif\0\0MM\0*"sv), be32(0xFFFFFF00)});
+        return out;
+    };
+    bytes good = cat({text("Exif\0\0"sv), tiff_gps(true, 5, 6)});
+    EXPECT_EQ(run_walk(search_heif, cat({decoys(1023), good})).size(), 1u);
+    EXPECT_TRUE(run_walk(search_heif, cat({decoys(1024), good})).empty());
+    // Signatures without a TIFF header after them cost nothing and do not count.
+    bytes bare;
+    for (int i = 0; i < 5000; ++i) bare = cat({bare, text("Exif\0\0"sv)});
+    EXPECT_EQ(run_walk(search_heif, cat({bare, good})).size(), 1u);
+}
+
 TEST(SearchHeif, ScanCoversTheFirst64MiBOnly) {
     // Sparse files whose only Exif block lies just inside or just beyond the scanned bytes.
     bytes block = cat({text("Exif\0\0"sv), tiff_gps(true, 12, 34)});
