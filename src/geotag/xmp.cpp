@@ -22,11 +22,12 @@ static int copy_value(std::span<const uint8_t> packet, uint64_t pos, uint8_t sto
 }
 
 int xmp_find_value(std::span<const uint8_t> packet, const char* name, char* out, std::size_t size) {
-    const std::size_t name_len = std::strlen(name);
+    const std::string_view wanted(name);
+    const std::size_t name_len = wanted.size();
     if (size == 0 || packet.size() < name_len) return 0;
     const uint64_t len = packet.size();
     for (uint64_t i = name_len; i <= len; ++i) {
-        if (!bytes_equal(packet, i - name_len, name)) continue;
+        if (!bytes_equal(packet, i - name_len, wanted)) continue;
         uint64_t j = i;
         while (j < len && is_xml_space(packet[j])) ++j;
         if (j == len) continue;
