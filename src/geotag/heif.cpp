@@ -13,6 +13,11 @@ constexpr char src_xmp_item[] = "XMP packet (HEIF meta mime item)";
 constexpr char xmp_content_type[] = "application/rdf+xml";
 constexpr std::size_t xmp_content_type_len = sizeof xmp_content_type - 1;
 
+// Each TIFF header the scan tries may cost a walk over a directory of 65535 entries; a hostile
+// file packed with such headers would otherwise keep the scan busy for minutes. Real files hold
+// one Exif block, or a few.
+constexpr int max_scan_headers = 1024;
+
 // The iinf and iloc payloads of the last top-level meta box read.
 struct meta_boxes {
     owned_span buffer;
@@ -132,7 +137,8 @@ void scan_for_exif(const char* path) {
     byte_span data = whole.bytes();
     static constexpr uint8_t signature[6] = {'E', 'x', 'i', 'f', 0, 0};
     uint64_t pos = 0;
-    while (fits(data, pos, 6)) {
+    int headers_tried = 0;
+    while (fits(data, pos, 6) && headers_tried < max_scan_headers) {
         const void* hit = std::memchr(data.data() + pos, 'E', static_cast<std::size_t>(data.size() - pos));
         if (hit == nullptr) return;
         pos = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - data.data());
@@ -144,6 +150,7 @@ void scan_for_exif(const char* path) {
         uint64_t tiff = pos + 6;
         uint64_t rest = data.size() - tiff;
         if (rest >= 8 && (bytes_equal(data, tiff, "II") || bytes_equal(data, tiff, "MM"))) {
+            ++headers_tried;
             geotag tag{};
             if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
                 add_geotag(tag);

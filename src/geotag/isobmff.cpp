@@ -224,9 +224,47 @@ bool box_type_is(const box_header& box, const char* type) {
     return std::memcmp(box.type, type, 4) == 0;
 }
 
+namespace {
+
+// Fills a header from the bytes found at pos (avail of them, read from the file).
+int parse_box_header(const uint8_t* bytes, uint64_t avail, uint64_t pos, uint64_t end,
+                     box_header* out) {
+    if (out == nullptr || !fits(end, pos, 8) || avail < 8) return 0;
+    byte_span h(bytes, static_cast<std::size_t>(avail < 16 ? avail : 16));
+    uint32_t size32 = 0;
+    load_u32(h, 0, true, size32);
+    box_header box{};
+    std::memcpy(box.type, bytes + 4, 4);
+    box.type[4] = '\0';
+    box.start = pos;
+    box.header_size = 8;
+    if (size32 == 1) {
+        if (!fits(end, pos, 16) || !load_u64(h, 8, true, box.size)) return 0;
+        box.header_size = 16;
+    } else if (size32 == 0) {
+        box.size = end - pos;  // the box extends to the bound
+    } else {
+        box.size = size32;
+    }
+    if (box.size < box.header_size) return 0;
+    *out = box;
+    return 1;
+}
+
+}  // namespace
+
 bool box_cursor::next(box_header* out) {
     if (done_) return false;
-    if (!read_box_header(file_, pos_, end_, out)) {
+    // Headers are served from a small window of the file, so that a level of many small boxes
+    // costs one read per window rather than one per box.
+    bool cached = pos_ >= window_pos_ && pos_ - window_pos_ <= window_len_ &&
+                  window_len_ - (pos_ - window_pos_) >= 16;
+    if (!cached) {
+        window_pos_ = pos_;
+        window_len_ = file_.read_some(pos_, window_, sizeof window_);
+    }
+    uint64_t skip = pos_ - window_pos_;
+    if (!parse_box_header(window_ + skip, window_len_ - skip, pos_, end_, out)) {
         done_ = true;
         return false;
     }
@@ -242,30 +280,13 @@ bool box_cursor::next(box_header* out) {
 
 int read_box_header(const input_file& file, uint64_t pos, uint64_t end, box_header* out) {
     if (out == nullptr || !fits(end, pos, 8)) return 0;
-    uint8_t head[8];
-    if (!file.read_at(pos, head, 8)) return 0;
-    byte_span h(head, 8);
-    uint32_t size32 = 0;
-    load_u32(h, 0, true, size32);
-    box_header box{};
-    std::memcpy(box.type, head + 4, 4);
-    box.type[4] = '\0';
-    box.start = pos;
-    box.header_size = 8;
-    if (size32 == 1) {
-        if (!fits(end, pos, 16)) return 0;
-        uint8_t large[8];
-        if (!file.read_at(pos + 8, large, 8)) return 0;
-        load_u64(byte_span(large, 8), 0, true, box.size);
-        box.header_size = 16;
-    } else if (size32 == 0) {
-        box.size = end - pos;  // the box extends to the bound
-    } else {
-        box.size = size32;
-    }
-    if (box.size < box.header_size) return 0;
-    *out = box;
-    return 1;
+    uint8_t head[16];
+    uint64_t got = file.read_some(pos, head, 8);
+    if (got < 8) return 0;
+    // The largesize is read only when the size field asks for it.
+    if (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 1)
+        got += file.read_some(pos + 8, head + 8, 8);
+    return parse_box_header(head, got, pos, end, out);
 }
 
 void read_xmp_span(const input_file& file, uint64_t offset, uint64_t length, const char* source) {

@@ -11,8 +11,9 @@ uint64_t box_payload(const box_header& box);
 uint64_t box_payload_size(const box_header& box);
 bool box_type_is(const box_header& box, const char* type);
 
-// Visits the boxes of one level, from a first position up to an end bound. The level ends when
-// a header cannot be read, or when the next box would start at or past the bound.
+// Visits the boxes of one level, from a first position up to an end bound, reading headers as
+// read_box_header does. The level ends when a header cannot be read, or when the next box would
+// start at or past the bound.
 class box_cursor {
 public:
     box_cursor(const input_file& file, uint64_t pos, uint64_t end)
@@ -24,4 +25,7 @@ private:
     uint64_t pos_;
     uint64_t end_;
     bool done_ = false;
+    uint8_t window_[4096];
+    uint64_t window_pos_ = 0;
+    uint64_t window_len_ = 0;
 };
