@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,6 +314,26 @@ TEST(HostileShrink, MappedFileCutShortReadsAsZeros) {
     // The mapping is gone with its owner; the next search of the same file works as usual.
     path = write_file("shrinking.tif", data);
     EXPECT_EQ(walk(path, 730), 1);
+}
+
+// The same while a walk runs: another thread cuts the file short at different moments of a
+// PNG walk over 32 MiB of empty chunks. Whenever the cut lands, the walk must end normally.
+TEST(HostileShrink, FileCutShortDuringAWalk) {
+    bytes data = png_signature();
+    data.reserve(32 << 20);
+    while (data.size() < (32u << 20)) data += png_chunk("tEXt", {});
+    data += png_chunk("eXIf", tiff_with_gps()) + png_chunk("IEND", {});
+    for (int delay_us : {0, 200, 1000, 5000}) {
+        SCOPED_TRACE(delay_us);
+        const std::string path = write_file("shrinking.png", data);
+        std::thread cutter([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+            EXPECT_EQ(::truncate(path.c_str(), 4096), 0);
+        });
+        const int found = walk(path, 564);
+        cutter.join();
+        EXPECT_LE(found, 1);
+    }
 }
 
 // An unrelated SIGBUS is not swallowed: the handler only covers the files it mapped.
