@@ -186,6 +186,12 @@ TEST(SearchQuickTime, UuidBoxes) {
 
 TEST(SearchQuickTime, BoxSizesThatBendTheWalk) {
     bytes point = xyz_prefixed("+10+20/");
+    // Headers that straddle every 4 KiB boundary of the file.
+    bytes many_small;
+    for (int i = 0; i < 1500; ++i) many_small = cat({many_small, box("free", zeros(5))});
+    // After ftyp (28 bytes), a largesize box whose successor's 16-byte header starts 10 bytes
+    // before the first 4 KiB boundary.
+    bytes many_large = cat({large_box("skip", zeros(4096 - 10 - 28 - 16)), large_box("skip", zeros(100))});
     struct walk_case {
         const char* what;
         bytes content;
@@ -207,6 +213,8 @@ TEST(SearchQuickTime, BoxSizesThatBendTheWalk) {
         {"header below its size ends the level", cat({ftyp(), box_sized(7, "junk", {}), box("moov", box("udta", point))}), 0},
         {"truncated header", cat({ftyp(), box("moov", box("udta", point)), bytes{0, 0, 0}}), 1},
         {"empty file", {}, 0},
+        {"many small boxes", cat({ftyp(), many_small, box("moov", cat({many_small, box("udta", point)}))}), 1},
+        {"largesize headers across windows", cat({ftyp(), many_large, box("moov", box("udta", point))}), 1},
     };
     for (const walk_case& c : cases) {
         SCOPED_TRACE(c.what);
