@@ -7,8 +7,8 @@
 #include "box_fixtures.h"
 #include "test_support.h"
 
-using fixture::bytes;
 using fixture::box;
+using fixture::bytes;
 using fixture::cat;
 using fixture::text;
 using namespace std::literals;
@@ -16,15 +16,20 @@ using namespace std::literals;
 TEST(IsoFilesThroughTheBinary, GeotagsReachTheJsonLine) {
     test_support::scratch_dir dir;
     // A phone movie: QuickTime's own meta atom in moov, starting with its hdlr child.
-    bytes mov = cat({box("ftyp", text("qt  \0\0\0\0qt  "sv)),
-                     box("moov", cat({box("mvhd", fixture::zeros(100)),
-                                      fixture::meta_quicktime(cat({fixture::keys_box({fixture::location_key}),
-                                                                   box("ilst", fixture::ilst_item(1, fixture::data_box("+37.3349-122.0090+010.000/")))}))})),
-                     box("mdat", fixture::zeros(64))});
+    bytes mov = cat(
+        {box("ftyp", text("qt  \0\0\0\0qt  "sv)),
+         box("moov",
+             cat({box("mvhd", fixture::zeros(100)),
+                  fixture::meta_quicktime(cat(
+                      {fixture::keys_box({fixture::location_key}),
+                       box("ilst", fixture::ilst_item(
+                                       1, fixture::data_box("+37.3349-122.0090+010.000/")))}))})),
+         box("mdat", fixture::zeros(64))});
     bytes mp4 = cat({box("ftyp", text("isom\0\0\2\0isomiso2mp41"sv)),
                      box("moov", box("udta", fixture::xyz_prefixed("-33.8568+151.2153/")))});
-    bytes jp2 = cat({box("jP  ", fixture::be32(0x0D0A870A)), box("ftyp", text("jp2 \0\0\0\0jp2 "sv)),
-                     box("xml ", fixture::xmp_packet(1.5, 2.5))});
+    bytes jp2 =
+        cat({box("jP  ", fixture::be32(0x0D0A870A)), box("ftyp", text("jp2 \0\0\0\0jp2 "sv)),
+             box("xml ", fixture::xmp_packet(1.5, 2.5))});
     struct binary_case {
         const char* name;
         const bytes& content;
