@@ -4,7 +4,11 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +23,7 @@
 
 #include "catalogue/catalogue.h"
 #include "geotag/geotag.h"
+#include "json/json.h"
 
 namespace {
 
@@ -117,6 +122,24 @@ bool contains_word(const std::string& text, const std::string& word) {
             return true;
     }
     return false;
+}
+
+// Runs the validator over lines; returns one verdict per line, "ok" or "invalid: ...".
+std::vector<std::string> schema_verdicts(const std::vector<std::string>& lines) {
+    auto input = std::filesystem::temp_directory_path() /
+                 ("morvi_docs_schema_" + std::to_string(getpid()) + ".txt");
+    {
+        std::ofstream out(input, std::ios::binary);
+        for (const auto& l : lines) out << l << '\n';
+    }
+    auto r = run("python3 " + shell_quote(schema_check) + " " + shell_quote(schema) +
+                 " --lines < " + shell_quote(input.string()) + " 2>&1");
+    std::filesystem::remove(input);
+    std::vector<std::string> verdicts;
+    std::istringstream in(r.out);
+    for (std::string v; std::getline(in, v);) verdicts.push_back(v);
+    if (r.status != 0) verdicts.assign(1, "validator failed: " + r.out);
+    return verdicts;
 }
 
 #define REQUIRE_GROFF()                                                              \
@@ -286,21 +309,160 @@ TEST(ReportSchema, AcceptsWhatTheReportsPromiseAndRefusesTheRest) {
         {"space outside strings", R"j({"file":"x", "size":3,"identified":false})j", false},
         {"unknown member", R"j({"file":"x","size":3,"identified":false,"extra":1})j", false},
     };
-    auto input = std::filesystem::temp_directory_path() / "morvi_docs_schema_lines.txt";
-    {
-        std::ofstream out(input, std::ios::binary);
-        for (const auto& c : cases) out << c.line << '\n';
+    std::vector<std::string> lines;
+    for (const auto& c : cases) lines.push_back(c.line);
+    auto verdicts = schema_verdicts(lines);
+    ASSERT_EQ(verdicts.size(), cases.size()) << (verdicts.empty() ? "" : verdicts[0]);
+    for (std::size_t i = 0; i < cases.size(); i++)
+        EXPECT_EQ(verdicts[i] == "ok", cases[i].valid) << cases[i].what << ": " << verdicts[i];
+}
+
+// Reports put together member by member, for the cases real files rarely show, go through the
+// JSON report and must fit the schema.
+TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
+    if (!have("python3")) GTEST_SKIP() << "python3 is not installed";
+    std::vector<file_report> reports;
+    auto blank = [](const char* path) {
+        file_report r{};
+        r.path = dup_string(path);
+        r.geotag_status = -1;
+        return r;
+    };
+    auto identified = [&](const char* path, format_kind kind) {
+        file_report r = blank(path);
+        r.size = 5000000000;  // above 4 GiB
+        r.identified = 1;
+        r.task = 415;
+        r.ext = ".MP4";
+        r.name = "MPEG-4 video";
+        r.kind = kind;
+        r.big_endian = 1;
+        r.identified_by = "magic";
+        return r;
+    };
+
+    file_report unreadable = blank("gone \xff\"\\\x01");
+    unreadable.size = -1;
+    unreadable.status = 2;
+    unreadable.error = dup_string("No such file or directory");
+    reports.push_back(unreadable);
+
+    file_report unknown = blank("empty");
+    unknown.status = 3;
+    unknown.error = dup_string("unknown format (no magic match, no known extension)");
+    unknown.hexdump = dup_string("");
+    reports.push_back(unknown);
+
+    file_report header = identified("h.bin", format_kind::binary);
+    const uint8_t sig[] = {0x00, 0x00, 0x00, 0x18};
+    std::copy(std::begin(sig), std::end(sig), header.magic);
+    header.magic_len = 4;
+    header.magic_offset = 4;
+    header.has_magic = 1;
+    header.candidates[0] = {".MOV", 412};
+    header.candidates[1] = {nullptr, 591};
+    header.candidate_count = 2;
+    header.has_header = 1;
+    header.field_count = 9;
+    header.fields = static_cast<decoded_field*>(std::calloc(9, sizeof(decoded_field)));
+    auto num = [](field_type t, uint64_t u, int64_t i, double f) {
+        decoded_field d{};
+        d.name = "v";
+        d.size = 8;
+        d.type = t;
+        d.has_number = 1;
+        d.is_float = t == field_type::f32 || t == field_type::f64;
+        d.uint_value = u;
+        d.int_value = i;
+        d.float_value = f;
+        d.display = dup_string("x");
+        d.raw = dup_string("x");
+        return d;
+    };
+    header.fields[0] = num(field_type::u64, UINT64_MAX, 0, 0);
+    header.fields[1] = num(field_type::i8, 0, -1, 0);
+    header.fields[2] = num(field_type::f64, 0, 0, 0.1);
+    header.fields[3] = num(field_type::f32, 0, 0, std::nan(""));
+    header.fields[3].display = (std::free(header.fields[3].display), dup_string("nan"));
+    header.fields[4] = num(field_type::f64, 0, 0, -HUGE_VAL);
+    header.fields[4].display = (std::free(header.fields[4].display), dup_string("-inf"));
+    header.fields[5] = decoded_field{};
+    header.fields[5].name = "text";
+    header.fields[5].type = field_type::ascii;
+    header.fields[5].raw = dup_string("GIF89a");
+    header.fields[6] = decoded_field{};
+    header.fields[6].name = "bytes";
+    header.fields[6].type = field_type::bytes;
+    header.fields[6].raw = nullptr;  // its copy failed: written as the empty string
+    header.fields[7] = decoded_field{};
+    header.fields[7].name = "late";
+    header.fields[7].type = field_type::u32;
+    header.fields[7].unavailable = 1;
+    header.fields[8] = num(field_type::f32, 0, 0, 1e38);
+    header.geotag_status = 3;
+    header.geotag_count = 3;
+    geotag full{};
+    full.valid = 1;
+    std::snprintf(full.source, sizeof full.source, "%s", "3GPP location (moov/udta loci box)");
+    full.latitude = -33.8568;
+    full.longitude = 151.2153;
+    full.has_altitude = 1;
+    full.altitude_m = -12.5;
+    full.below_sea_level = 1;
+    full.has_datum = 1;
+    std::snprintf(full.datum, sizeof full.datum, "%s", "WGS-84 (3GPP TS 26.244)");
+    full.has_datetime = 1;
+    std::snprintf(full.datetime_utc, sizeof full.datetime_utc, "%s", "2008-10-23 14:27:07");
+    geotag bare{};
+    bare.valid = 1;
+    std::snprintf(bare.source, sizeof bare.source, "%s", "XMP packet (MP4/MOV uuid box)");
+    geotag empty_datum = bare;
+    empty_datum.has_datum = 1;  // GPSMapDatum of spaces only
+    header.geotags[0] = full;
+    header.geotags[1] = bare;
+    header.geotags[2] = empty_datum;
+    reports.push_back(header);
+
+    file_report no_fields = identified("n.bin", format_kind::binary);
+    no_fields.has_header = 1;
+    no_fields.geotag_status = 0;
+    reports.push_back(no_fields);
+
+    file_report xml = identified("a.xml", format_kind::text);
+    xml.document = document_type::xml;
+    xml.declaration = dup_string("<?xml version=\"1.0\"?>");
+    xml.root_element = dup_string("");
+    reports.push_back(xml);
+
+    file_report json = identified("a.json", format_kind::text);
+    json.document = document_type::json;
+    json.identified_by = "extension";
+    reports.push_back(json);
+
+    file_report text = identified("a.txt", format_kind::text);
+    text.document = document_type::text;  // first_line null: written as the empty string
+    reports.push_back(text);
+
+    for (auto kind : {format_kind::binary, format_kind::unknown}) {
+        file_report dump = identified("d.dat", kind);
+        dump.ext = nullptr;  // written as null
+        dump.hexdump = dup_string("ff d8 ff");
+        dump.geotag_status = 0;
+        reports.push_back(dump);
     }
-    auto r = run("python3 " + shell_quote(schema_check) + " " + shell_quote(schema) + " --lines < " +
-                 shell_quote(input.string()) + " 2>&1");
-    std::filesystem::remove(input);
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::istringstream verdicts(r.out);
-    std::string verdict;
-    for (const auto& c : cases) {
-        ASSERT_TRUE(std::getline(verdicts, verdict)) << "no verdict for: " << c.what;
-        EXPECT_EQ(verdict == "ok", c.valid) << c.what << ": " << verdict;
+
+    std::vector<std::string> lines;
+    for (auto& r : reports) {
+        char* line = report_to_json(&r);
+        ASSERT_NE(line, nullptr);
+        lines.emplace_back(line);
+        std::free(line);
+        free_report(&r);
     }
+    auto verdicts = schema_verdicts(lines);
+    ASSERT_EQ(verdicts.size(), lines.size()) << (verdicts.empty() ? "" : verdicts[0]);
+    for (std::size_t i = 0; i < lines.size(); i++)
+        EXPECT_EQ(verdicts[i], "ok") << lines[i];
 }
 
 // Every line morvi --json prints for the project's test files and the shared corpus of real
