@@ -480,3 +480,22 @@ TEST(ReportSchema, AcceptsEveryLineMorviPrints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README's collection command, run as several morvi processes at once, and its jq recipes
+// give what the README says they give, over the test files and the shared corpus.
+TEST(Readme, CollectionCommandAndJqRecipesGiveWhatTheySay) {
+    if (!have("python3")) GTEST_SKIP() << "python3 is not installed";
+    std::string paths = shell_quote(source_dir + "/tests");
+    std::string corpus = source_dir + "/../shared/corpus";
+    if (std::filesystem::is_directory(corpus)) paths += " " + shell_quote(corpus);
+    auto r = run("python3 " + shell_quote(source_dir + "/tests/readme_recipes_check.py") + " " +
+                 shell_quote(source_dir + "/README.md") + " " + shell_quote(MORVI_BINARY) + " " +
+                 paths + " 2>&1");
+    if (r.status == 77) GTEST_SKIP() << r.out;
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::cout << r.out;
+}
+
+}  // namespace
