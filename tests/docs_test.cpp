@@ -322,6 +322,18 @@ TEST(ReportSchema, AcceptsWhatTheReportsPromiseAndRefusesTheRest) {
 TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
     if (!have("python3")) GTEST_SKIP() << "python3 is not installed";
     std::vector<file_report> reports;
+    // What these reports own, released here rather than through the analysis's own release.
+    auto release = [](file_report& r) {
+        for (char* text : {r.path, r.error, r.declaration, r.root_element, r.version, r.first_key,
+                           r.first_line, r.hexdump})
+            std::free(text);
+        for (int i = 0; r.fields && i < r.field_count; i++) {
+            std::free(r.fields[i].display);
+            std::free(r.fields[i].raw);
+        }
+        std::free(r.fields);
+        r = file_report{};
+    };
     auto blank = [](const char* path) {
         file_report r{};
         r.path = dup_string(path);
@@ -457,7 +469,7 @@ TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
         ASSERT_NE(line, nullptr);
         lines.emplace_back(line);
         std::free(line);
-        free_report(&r);
+        release(r);
     }
     auto verdicts = schema_verdicts(lines);
     ASSERT_EQ(verdicts.size(), lines.size()) << (verdicts.empty() ? "" : verdicts[0]);
