@@ -22,12 +22,14 @@ set(CPACK_PACKAGE_VENDOR "morvi maintainers")
 set(CPACK_PACKAGE_CONTACT "morvi maintainers <maintainers@users.noreply.c-seed-760c5936.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "identify file formats, decode their headers and extract geotags")
-set(CPACK_PACKAGE_DESCRIPTION
-    "morvi names the format of any file from a built-in catalogue of 986 formats, by magic \
-signature or by extension, decodes the header fields of the formats whose layout it knows, \
-sniffs XML, JSON and text documents, and extracts the geotags of photos and videos (EXIF GPS, \
-GeoTIFF, XMP, ISO 6709, 3GPP and QuickTime locations). It writes a text report, or one JSON \
-object per file and line for scripts and large collections.")
+# Debian shows the long description as it stands: lines are kept under 80 columns by hand.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "morvi names the format of any file from a built-in catalogue of 986 formats,"
+  "by magic signature or by extension, decodes the header fields of the formats"
+  "whose layout it knows, sniffs XML, JSON and text documents, and extracts the"
+  "geotags of photos and videos (EXIF GPS, GeoTIFF, XMP, ISO 6709, 3GPP and"
+  "QuickTime locations). It writes a text report, or one JSON object per file"
+  "and line for scripts and large collections.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
