@@ -51,7 +51,8 @@ def main(argv):
     if len(argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2
-    readme, binary, paths = argv[1], os.path.abspath(argv[2]), argv[3:]
+    readme, binary = argv[1], os.path.abspath(argv[2])
+    paths = [os.path.abspath(p) for p in argv[3:]]
     if shutil.which("jq") is None:
         print("jq is not installed (scripts/deps installs it)", file=sys.stderr)
         return SKIP
