@@ -21,7 +21,9 @@ namespace fixture {
 using bytes = std::vector<uint8_t>;
 
 inline bytes be16(uint16_t v) { return {uint8_t(v >> 8), uint8_t(v)}; }
-inline bytes be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
+inline bytes be32(uint32_t v) {
+    return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
 inline bytes be64(uint64_t v) {
     bytes out;
     for (int i = 7; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
@@ -48,10 +50,12 @@ inline bytes box_sized(uint32_t size, std::string_view type, const bytes& payloa
 
 // A box with size 1 and a 64-bit largesize (by default the true size).
 inline bytes large_box(std::string_view type, const bytes& payload, uint64_t size = 0) {
-    return cat({be32(1), text(type.substr(0, 4)), be64(size ? size : payload.size() + 16), payload});
+    return cat(
+        {be32(1), text(type.substr(0, 4)), be64(size ? size : payload.size() + 16), payload});
 }
 
-inline bytes full_box(std::string_view type, uint8_t version, uint32_t flags, const bytes& payload) {
+inline bytes full_box(std::string_view type, uint8_t version, uint32_t flags,
+                      const bytes& payload) {
     return box(type, cat({bytes{version, uint8_t(flags >> 16), uint8_t(flags >> 8), uint8_t(flags)},
                           payload}));
 }
@@ -82,7 +86,8 @@ inline bytes loci(std::string_view name, double lon, double lat, double alt) {
 // a key index with its children (usually one "data" box).
 inline bytes keys_box(std::initializer_list<std::string_view> names) {
     bytes entries;
-    for (std::string_view n : names) entries = cat({entries, be32(uint32_t(n.size() + 8)), text("mdta"), text(n)});
+    for (std::string_view n : names)
+        entries = cat({entries, be32(uint32_t(n.size() + 8)), text("mdta"), text(n)});
     return full_box("keys", 0, 0, cat({be32(uint32_t(names.size())), entries}));
 }
 inline bytes data_box(std::string_view value) {
@@ -98,14 +103,19 @@ inline bytes hdlr_mdta() {
 // The ISO form: version and flags before the children.
 inline bytes meta_full(const bytes& children) { return full_box("meta", 0, 0, children); }
 // QuickTime's own form: the hdlr child comes first, with no version and flags.
-inline bytes meta_quicktime(const bytes& children) { return box("meta", cat({hdlr_mdta(), children})); }
+inline bytes meta_quicktime(const bytes& children) {
+    return box("meta", cat({hdlr_mdta(), children}));
+}
 
 // A TIFF block (big or little endian) whose IFD0 points to a GPS directory, or, with gps_first,
 // whose first directory is the GPS directory itself (as in CR3's CMT4).
 inline bytes tiff_gps(bool big_endian, double lat, double lon, bool gps_first = false) {
-    auto u16 = [&](uint16_t v) { return big_endian ? be16(v) : bytes{uint8_t(v), uint8_t(v >> 8)}; };
+    auto u16 = [&](uint16_t v) {
+        return big_endian ? be16(v) : bytes{uint8_t(v), uint8_t(v >> 8)};
+    };
     auto u32 = [&](uint32_t v) {
-        return big_endian ? be32(v) : bytes{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        return big_endian ? be32(v)
+                          : bytes{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
     };
     auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, const bytes& value) {
         bytes v = value;
@@ -125,8 +135,8 @@ inline bytes tiff_gps(bool big_endian, double lat, double lon, bool gps_first = 
     bytes ifd0 = cat({u16(1), entry(0x8825, 4, 1, u32(gps_ifd)), u32(0)});
     uint32_t values = gps_ifd + 2 + 4 * 12 + 4;
     bytes gps = cat({u16(4), entry(1, 2, 2, text(lat < 0 ? "S" : "N")), entry(2, 5, 3, u32(values)),
-                     entry(3, 2, 2, text(lon < 0 ? "W" : "E")), entry(4, 5, 3, u32(values + 24)), u32(0),
-                     dms(lat), dms(lon)});
+                     entry(3, 2, 2, text(lon < 0 ? "W" : "E")), entry(4, 5, 3, u32(values + 24)),
+                     u32(0), dms(lat), dms(lon)});
     return gps_first ? cat({header, gps}) : cat({header, ifd0, gps});
 }
 

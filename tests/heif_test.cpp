@@ -43,13 +43,18 @@ bytes be_n(uint64_t v, unsigned n) {
 // The iloc payload as ISO/IEC 14496-12 lays it out for versions 0, 1 and 2.
 bytes iloc_payload(const iloc_layout& l, const std::vector<iloc_item>& items) {
     bool wide = l.version >= 2;
-    bytes out = {l.version, 0, 0, 0, uint8_t(l.offset_size << 4 | l.length_size),
+    bytes out = {l.version,
+                 0,
+                 0,
+                 0,
+                 uint8_t(l.offset_size << 4 | l.length_size),
                  uint8_t(l.base_offset_size << 4 | (l.version >= 1 ? l.index_size : 0))};
     out = cat({out, be_n(items.size(), wide ? 4 : 2)});
     for (const iloc_item& it : items) {
         out = cat({out, be_n(it.id, wide ? 4 : 2)});
         if (l.version >= 1) out = cat({out, be16(it.construction_method)});
-        out = cat({out, be16(0), be_n(it.base_offset, l.base_offset_size), be16(uint16_t(it.extents.size()))});
+        out = cat({out, be16(0), be_n(it.base_offset, l.base_offset_size),
+                   be16(uint16_t(it.extents.size()))});
         for (const extent& e : it.extents) {
             if (l.version >= 1) out = cat({out, be_n(e.index, l.index_size)});
             out = cat({out, be_n(e.offset, l.offset_size), be_n(e.length, l.length_size)});
@@ -88,14 +93,17 @@ bytes infe(const heif_item& it) {
         return full_box("infe", it.infe_version, 0, body);
     }
     // Versions 0 and 1: item name, content type and encoding as texts.
-    return full_box("infe", it.infe_version, 0,
-                    cat({be16(uint16_t(it.id)), be16(0), text(it.content_type), bytes{0}, bytes{0}}));
+    return full_box(
+        "infe", it.infe_version, 0,
+        cat({be16(uint16_t(it.id)), be16(0), text(it.content_type), bytes{0}, bytes{0}}));
 }
 
 bytes iinf_box(uint8_t version, const std::vector<heif_item>& items) {
     bytes entries;
     for (const heif_item& it : items) entries = cat({entries, infe(it)});
-    return full_box("iinf", version, 0, cat({version == 0 ? be16(uint16_t(items.size())) : be32(uint32_t(items.size())), entries}));
+    return full_box(
+        "iinf", version, 0,
+        cat({version == 0 ? be16(uint16_t(items.size())) : be32(uint32_t(items.size())), entries}));
 }
 
 struct heif_options {
@@ -103,7 +111,7 @@ struct heif_options {
     uint8_t iinf_version = 0;
     bool base_offsets = false;  // items located by base offset + extent offset
     bool with_iloc = true;
-    bytes extra_mdat = {};      // bytes after the items (decoys for the scan)
+    bytes extra_mdat = {};  // bytes after the items (decoys for the scan)
 };
 
 // ftyp, meta (hdlr, iinf, iloc) and mdat holding the items' bytes; built twice so that the
@@ -120,9 +128,11 @@ bytes heif_file(const std::vector<heif_item>& items, const heif_options& o = {})
             at += it.data.size();
         }
         iloc_layout layout{o.iloc_version, 4, 4, o.base_offsets ? 4u : 0u, 0};
-        bytes meta_children = cat({full_box("hdlr", 0, 0, cat({be32(0), text("pict"), zeros(13)})),
-                                   box("pitm", cat({be32(0), be16(1)})), iinf_box(o.iinf_version, items)});
-        if (o.with_iloc) meta_children = cat({meta_children, box("iloc", iloc_payload(layout, locs))});
+        bytes meta_children =
+            cat({full_box("hdlr", 0, 0, cat({be32(0), text("pict"), zeros(13)})),
+                 box("pitm", cat({be32(0), be16(1)})), iinf_box(o.iinf_version, items)});
+        if (o.with_iloc)
+            meta_children = cat({meta_children, box("iloc", iloc_payload(layout, locs))});
         bytes mdat_payload;
         for (const heif_item& it : items) mdat_payload = cat({mdat_payload, it.data});
         mdat_payload = cat({mdat_payload, o.extra_mdat});
@@ -196,7 +206,8 @@ TEST(FindItemLocation, RefusesWhatItCannotLocate) {
         {"construction method 1", idat_item},
         {"base + extent offset overflows", overflow},
         {"field wider than 8 bytes", wide_nibble},
-        {"huge count, one item", [] {
+        {"huge count, one item",
+         [] {
              bytes b = iloc_payload({2}, {{5, 0, {{1, 1}}}});
              b[6] = 0xFF;
              return b;
@@ -219,7 +230,9 @@ TEST(SearchHeif, ExifItemWithTiffHeaderIsReadThroughItsLocation) {
             heif_options o = with_decoy;
             o.iloc_version = version;
             o.base_offsets = base;
-            auto tags = run_walk(search_heif, heif_file({image_item, {2, "Exif", "", tiff_gps(true, 51.5, -0.125)}}, o));
+            auto tags =
+                run_walk(search_heif,
+                         heif_file({image_item, {2, "Exif", "", tiff_gps(true, 51.5, -0.125)}}, o));
             ASSERT_EQ(tags.size(), 1u);
             EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (HEIF meta Exif item)");
             EXPECT_NEAR(tags[0].latitude, 51.5, 1e-6);
@@ -254,18 +267,29 @@ TEST(SearchHeif, ItemEntriesThatThePassesAcceptOrNot) {
         heif_options options;
         std::vector<std::string> sources;
     } cases[] = {
-        {"iinf version 1 with a 32-bit count", {image_item, {2, "Exif", "", tiff}}, {.iinf_version = 1},
+        {"iinf version 1 with a 32-bit count",
+         {image_item, {2, "Exif", "", tiff}},
+         {.iinf_version = 1},
          {"EXIF GPS IFD (HEIF meta Exif item)"}},
         // An infe of version 3 has a 32-bit ID, so its type is not where the pass looks;
         // the item's bytes hold no Exif signature for the scan either.
         {"infe version 3", {image_item, {2, "Exif", "", tiff, 3}}, {}, {}},
-        {"XMP in infe version 1", {image_item, {2, "", "application/rdf+xml", packet, 1}}, {},
+        {"XMP in infe version 1",
+         {image_item, {2, "", "application/rdf+xml", packet, 1}},
+         {},
          {"XMP packet (HEIF meta mime item)"}},
-        {"XMP with a charset", {image_item, {2, "mime", "application/rdf+xml; charset=utf-8", packet}}, {}, {}},
+        {"XMP with a charset",
+         {image_item, {2, "mime", "application/rdf+xml; charset=utf-8", packet}},
+         {},
+         {}},
         {"mime of another type", {image_item, {2, "mime", "image/jpeg", packet}}, {}, {}},
-        {"both items", {{2, "mime", "application/rdf+xml", packet}, {3, "Exif", "", tiff}}, {},
+        {"both items",
+         {{2, "mime", "application/rdf+xml", packet}, {3, "Exif", "", tiff}},
+         {},
          {"EXIF GPS IFD (HEIF meta Exif item)", "XMP packet (HEIF meta mime item)"}},
-        {"no iloc", {{2, "Exif", "", exif_with_offset(tiff)}}, {.with_iloc = false},
+        {"no iloc",
+         {{2, "Exif", "", exif_with_offset(tiff)}},
+         {.with_iloc = false},
          {"EXIF GPS IFD (HEIF meta Exif item)"}},
     };
     for (const entry_case& c : cases) {
@@ -279,7 +303,8 @@ TEST(SearchHeif, ItemEntriesThatThePassesAcceptOrNot) {
 TEST(SearchHeif, OnlyTheLastMetaBoxCounts) {
     bytes first = heif_file({image_item, {2, "Exif", "", tiff_gps(true, 1, 2)}});
     // A second meta box without iloc: the first one's items are not used.
-    bytes second_meta = meta_full(cat({full_box("hdlr", 0, 0, zeros(20)), iinf_box(0, {image_item})}));
+    bytes second_meta =
+        meta_full(cat({full_box("hdlr", 0, 0, zeros(20)), iinf_box(0, {image_item})}));
     EXPECT_TRUE(run_walk(search_heif, cat({first, second_meta})).empty());
     // A meta box of 4 payload bytes or fewer changes nothing.
     EXPECT_EQ(run_walk(search_heif, cat({first, full_box("meta", 0, 0, {})})).size(), 1u);
@@ -294,9 +319,11 @@ TEST(SearchHeif, SignatureScanEdges) {
         bytes content;
         size_t found;
     } cases[] = {
-        {"Exif at the very end with 7 bytes", cat({box("ftyp", text("heic")), text("Exif\0\0MM\0*\0\0\0"sv)}), 0},
+        {"Exif at the very end with 7 bytes",
+         cat({box("ftyp", text("heic")), text("Exif\0\0MM\0*\0\0\0"sv)}), 0},
         {"two signatures in a row", cat({text("Exif\0\0Exif\0\0"sv), tiff}), 1},
-        {"signature then no TIFF, then a good one", cat({text("Exif\0\0XX"sv), zeros(10), text("Exif\0\0"sv), tiff}), 1},
+        {"signature then no TIFF, then a good one",
+         cat({text("Exif\0\0XX"sv), zeros(10), text("Exif\0\0"sv), tiff}), 1},
         {"bytes before Exif do not matter", cat({text("EEExif\0\0"sv), tiff}), 1},
         {"empty file", {}, 0},
     };
@@ -326,8 +353,8 @@ TEST(SearchHeif, ScanCoversTheFirst64MiBOnly) {
     // Sparse files whose only Exif block lies just inside or just beyond the scanned bytes.
     bytes block = cat({text("Exif\0\0"sv), tiff_gps(true, 12, 34)});
     const uint64_t cap = 64ull << 20;
-    for (auto [at, expected] : {std::pair{cap - block.size(), 1}, std::pair{cap - 10, 0},
-                                std::pair{cap + 4096, 0}}) {
+    for (auto [at, expected] :
+         {std::pair{cap - block.size(), 1}, std::pair{cap - 10, 0}, std::pair{cap + 4096, 0}}) {
         SCOPED_TRACE(at);
         temp_file file(box("ftyp", text("heic")));
         int fd = ::open(file.path(), O_WRONLY);
@@ -347,15 +374,18 @@ TEST(SearchHeif, PhonePhotographs) {
         int32_t task;
         double latitude, longitude, altitude;
     } cases[] = {
-        {"iphone_IMG_5195.HEIC", 286, 39 + 3 / 60.0 + 4.84 / 3600, -(94 + 17 / 60.0 + 19.58 / 3600), 260.56063829787234},
-        {"HMD_Nokia_8.3_5G.heif", 287, 40 + 47 / 60.0 + 19.266792 / 3600, -(4 + 18.50706 / 3600), 1942.4216},
+        {"iphone_IMG_5195.HEIC", 286, 39 + 3 / 60.0 + 4.84 / 3600, -(94 + 17 / 60.0 + 19.58 / 3600),
+         260.56063829787234},
+        {"HMD_Nokia_8.3_5G.heif", 287, 40 + 47 / 60.0 + 19.266792 / 3600, -(4 + 18.50706 / 3600),
+         1942.4216},
     };
     for (const photo_case& c : cases) {
         SCOPED_TRACE(c.file);
         std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/" + c.file;
         ASSERT_EQ(find_geotags(path.c_str(), c.task), 1);
         const geotag& tag = geotag_list.items[0];
-        EXPECT_STREQ(geotag_list.searched, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item");
+        EXPECT_STREQ(geotag_list.searched,
+                     "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item");
         EXPECT_STREQ(tag.source, "EXIF GPS IFD (HEIF meta Exif item)");
         EXPECT_NEAR(tag.latitude, c.latitude, 1e-9);
         EXPECT_NEAR(tag.longitude, c.longitude, 1e-9);

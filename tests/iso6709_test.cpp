@@ -114,7 +114,8 @@ bytes location_meta(const bytes& keys, const bytes& items) {
 
 TEST(QuickTimeMeta, BothMetaFormsFindTheLocationKey) {
     bytes keys = keys_box({"com.apple.quicktime.make", "com.apple.quicktime.model", location_key});
-    bytes items = cat({ilst_item(1, data_box("Apple")), ilst_item(3, data_box("+37.3349-122.0090+010.5/"))});
+    bytes items =
+        cat({ilst_item(1, data_box("Apple")), ilst_item(3, data_box("+37.3349-122.0090+010.5/"))});
     for (const bytes& meta : {meta_full(cat({hdlr_mdta(), keys, box("ilst", items)})),
                               meta_quicktime(cat({keys, box("ilst", items)}))}) {
         auto tags = read_meta_box(meta);
@@ -140,8 +141,10 @@ TEST(QuickTimeMeta, KeyIndexMustNameTheLocationKeyExactly) {
         {"other key", keys_box({"com.apple.quicktime.make", location_key}), 1, 0},
         {"second key", keys_box({"com.apple.quicktime.make", location_key}), 2, 1},
         // The entry count limits the names read, whatever the box holds after them.
-        {"count below the entries", full_box("keys", 0, 0, cat({be32(1), be32(12), text("mdtamake"),
-                                                              be32(44), text("mdta"), text(location_key)})),
+        {"count below the entries",
+         full_box("keys", 0, 0,
+                  cat({be32(1), be32(12), text("mdtamake"), be32(44), text("mdta"),
+                       text(location_key)})),
          2, 0},
     };
     for (const item_case& c : cases) {
@@ -154,8 +157,8 @@ TEST(QuickTimeMeta, KeyIndexMustNameTheLocationKeyExactly) {
 TEST(QuickTimeMeta, ItemsAndTheirDataChildren) {
     bytes keys = keys_box({location_key});
     // Each matching item is read, in order.
-    auto two = read_meta_box(location_meta(keys, cat({ilst_item(1, data_box("+1+2/")),
-                                                      ilst_item(1, data_box("+3+4/"))})));
+    auto two = read_meta_box(location_meta(
+        keys, cat({ilst_item(1, data_box("+1+2/")), ilst_item(1, data_box("+3+4/"))})));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_DOUBLE_EQ(two[0].latitude, 1);
     EXPECT_DOUBLE_EQ(two[1].latitude, 3);
@@ -167,7 +170,8 @@ TEST(QuickTimeMeta, ItemsAndTheirDataChildren) {
 
     // Children that are not data, or too small to hold a value, are passed over.
     auto skipped = read_meta_box(location_meta(
-        keys, ilst_item(1, cat({box("name", text("x")), box("data", be32(1)), data_box("+5+6/")}))));
+        keys,
+        ilst_item(1, cat({box("name", text("x")), box("data", be32(1)), data_box("+5+6/")}))));
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_DOUBLE_EQ(skipped[0].latitude, 5);
 
@@ -188,15 +192,21 @@ TEST(QuickTimeMeta, MalformedBoxesEndTheWalk) {
     } cases[] = {
         {"no ilst", meta_full(cat({hdlr_mdta(), keys})), 0},
         {"no keys", meta_full(cat({hdlr_mdta(), box("ilst", good)})), 0},
-        {"child overruns meta", meta_full(cat({hdlr_mdta(), keys, box_sized(200, "ilst", good)})), 0},
-        {"item overruns ilst", location_meta(keys, cat({good, be32(500), be32(1), data_box("+3+4/")})), 1},
+        {"child overruns meta", meta_full(cat({hdlr_mdta(), keys, box_sized(200, "ilst", good)})),
+         0},
+        {"item overruns ilst",
+         location_meta(keys, cat({good, be32(500), be32(1), data_box("+3+4/")})), 1},
         {"item below 8 bytes", location_meta(keys, cat({be32(4), be32(1), good})), 0},
         {"key entry overruns keys",
-         meta_full(cat({hdlr_mdta(), full_box("keys", 0, 0, cat({be32(1), be32(99), text("mdta"), text(location_key)})),
-                        box("ilst", good)})),
+         meta_full(cat(
+             {hdlr_mdta(),
+              full_box("keys", 0, 0, cat({be32(1), be32(99), text("mdta"), text(location_key)})),
+              box("ilst", good)})),
          0},
         {"later ilst replaces earlier",
-         meta_full(cat({hdlr_mdta(), keys, box("ilst", good), box("ilst", ilst_item(2, data_box("+1+2/")))})), 0},
+         meta_full(cat(
+             {hdlr_mdta(), keys, box("ilst", good), box("ilst", ilst_item(2, data_box("+1+2/")))})),
+         0},
         {"keys after ilst", meta_full(cat({hdlr_mdta(), box("ilst", good), keys})), 1},
     };
     for (const bad_case& c : cases) {
@@ -210,9 +220,9 @@ TEST(QuickTimeMeta, SpanBounds) {
     temp_file file(meta);
     input_file in(file.path());
     geotag_list.count = 0;
-    read_quicktime_meta_location(in, 8, 8, "s");               // empty span
-    read_quicktime_meta_location(in, 9, 8, "s");               // start past end
-    read_quicktime_meta_location(in, 8, 8 + 4194305, "s");     // above the span cap
+    read_quicktime_meta_location(in, 8, 8, "s");                // empty span
+    read_quicktime_meta_location(in, 9, 8, "s");                // start past end
+    read_quicktime_meta_location(in, 8, 8 + 4194305, "s");      // above the span cap
     read_quicktime_meta_location(in, 8, meta.size() + 1, "s");  // past the end of the file
     EXPECT_EQ(geotag_list.count, 0);
     read_quicktime_meta_location(in, 8, meta.size(), "s");

@@ -25,11 +25,11 @@ bytes movie(const bytes& udta_children) {
 }  // namespace
 
 TEST(ReadBoxHeader, SizesAndBounds) {
-    bytes content = cat({box("free", zeros(8)),             // 0: plain 16-byte box
-                         box_sized(0, "mdat", zeros(8)),    // 16: size 0
-                         large_box("wide", zeros(4)),       // 32: largesize 20
-                         box_sized(4, "tiny", {}),          // 52: size below its header
-                         large_box("lies", {}, 15),         // 60: largesize below 16
+    bytes content = cat({box("free", zeros(8)),                // 0: plain 16-byte box
+                         box_sized(0, "mdat", zeros(8)),       // 16: size 0
+                         large_box("wide", zeros(4)),          // 32: largesize 20
+                         box_sized(4, "tiny", {}),             // 52: size below its header
+                         large_box("lies", {}, 15),            // 60: largesize below 16
                          box_sized(4000, "long", zeros(4))});  // 76: claims more than the file
     temp_file file(content);
     input_file in(file.path());
@@ -42,15 +42,15 @@ TEST(ReadBoxHeader, SizesAndBounds) {
         uint64_t size, header_size;
     } cases[] = {
         {0, end, 1, "free", 16, 8},
-        {16, end, 1, "mdat", end - 16, 8},   // extends to the bound
-        {16, 30, 1, "mdat", 14, 8},          // ... whatever the bound is
+        {16, end, 1, "mdat", end - 16, 8},  // extends to the bound
+        {16, 30, 1, "mdat", 14, 8},         // ... whatever the bound is
         {32, end, 1, "wide", 20, 16},
-        {32, 47, 0, "", 0, 0},               // largesize does not fit the bound
+        {32, 47, 0, "", 0, 0},  // largesize does not fit the bound
         {52, end, 0, "", 0, 0},
         {60, end, 0, "", 0, 0},
-        {76, end, 1, "long", 4000, 8},       // not required to end within the bound
-        {0, 7, 0, "", 0, 0},                 // header does not fit
-        {end - 4, end + 100, 0, "", 0, 0},   // past the end of the file
+        {76, end, 1, "long", 4000, 8},      // not required to end within the bound
+        {0, 7, 0, "", 0, 0},                // header does not fit
+        {end - 4, end + 100, 0, "", 0, 0},  // past the end of the file
         {UINT64_MAX - 4, UINT64_MAX, 0, "", 0, 0},
     };
     for (const header_case& c : cases) {
@@ -73,9 +73,10 @@ TEST(SearchQuickTime, LocationTextAtomForms) {
     } cases[] = {
         {"bare text", box(xyz_type, text("+35.6895+139.6917+040/")), true},
         {"length and language prefix", xyz_prefixed("+35.6895+139.6917+040/"), true},
-        {"length without language", box(xyz_type, cat({be16(22), text("+35.6895+139.6917+040/")})), true},
-        {"prefix that matches no length", box(xyz_type, cat({be16(3), be16(0), text("+35.6895+139.6917+040/")})),
-         false},
+        {"length without language", box(xyz_type, cat({be16(22), text("+35.6895+139.6917+040/")})),
+         true},
+        {"prefix that matches no length",
+         box(xyz_type, cat({be16(3), be16(0), text("+35.6895+139.6917+040/")})), false},
         {"empty", box(xyz_type, {}), false},
         {"511 bytes", box(xyz_type, cat({text("+35.6895+139.6917+040/"), bytes(489, ' ')})), true},
         {"512 bytes", box(xyz_type, cat({text("+35.6895+139.6917+040/"), bytes(490, ' ')})), false},
@@ -96,7 +97,9 @@ TEST(SearchQuickTime, LocationTextAtomForms) {
 
 TEST(SearchQuickTime, LociBox) {
     auto payload = [](const bytes& name, const bytes& lon, const bytes& lat, const bytes& alt) {
-        return full_box("loci", 0, 0, cat({be16(0x15C7), name, bytes{0}, lon, lat, alt, text("earth"), bytes{0, 0}}));
+        return full_box(
+            "loci", 0, 0,
+            cat({be16(0x15C7), name, bytes{0}, lon, lat, alt, text("earth"), bytes{0, 0}}));
     };
     bytes minus_one = {0xFF, 0xFF, 0x00, 0x00};
     bytes half = {0x00, 0x00, 0x80, 0x00};
@@ -106,22 +109,31 @@ TEST(SearchQuickTime, LociBox) {
         bool found;
         double lon, lat, alt;
     } cases[] = {
-        {"UTF-8 name", payload(text("Home\0"sv), minus_one, half, fixed(12.25)), true, -1.0, 0.5, 12.25},
+        {"UTF-8 name", payload(text("Home\0"sv), minus_one, half, fixed(12.25)), true, -1.0, 0.5,
+         12.25},
         {"empty UTF-8 name", payload(bytes{0}, minus_one, half, fixed(0)), true, -1.0, 0.5, 0},
         // The role is read at the byte after the two 00 bytes of a UTF-16 name.
-        {"UTF-16LE name", payload(bytes{0xFF, 0xFE, 'H', 0, 'i', 0, 0, 0}, minus_one, half, fixed(-3.5)), true,
-         -1.0, 0.5, -3.5},
-        {"UTF-16BE name", payload(bytes{0xFE, 0xFF, 0, 'H', 0, 0}, fixed(2), fixed(3), fixed(4)), true, 2, 3, 4},
+        {"UTF-16LE name",
+         payload(bytes{0xFF, 0xFE, 'H', 0, 'i', 0, 0, 0}, minus_one, half, fixed(-3.5)), true, -1.0,
+         0.5, -3.5},
+        {"UTF-16BE name", payload(bytes{0xFE, 0xFF, 0, 'H', 0, 0}, fixed(2), fixed(3), fixed(4)),
+         true, 2, 3, 4},
         // A 00 in the second byte of a UTF-16 character is not the terminator.
-        {"UTF-16 odd zero", payload(bytes{0xFF, 0xFE, 'H', 0, 0, 'i', 0, 0}, fixed(5), fixed(6), fixed(7)), true,
-         5, 6, 7},
-        {"longitude 180.0", payload(bytes{0}, bytes{0x00, 0xB4, 0x00, 0x00}, half, fixed(0)), true, 180, 0.5, 0},
-        {"longitude 180.5", payload(bytes{0}, bytes{0x00, 0xB4, 0x80, 0x00}, half, fixed(0)), false, 0, 0, 0},
+        {"UTF-16 odd zero",
+         payload(bytes{0xFF, 0xFE, 'H', 0, 0, 'i', 0, 0}, fixed(5), fixed(6), fixed(7)), true, 5, 6,
+         7},
+        {"longitude 180.0", payload(bytes{0}, bytes{0x00, 0xB4, 0x00, 0x00}, half, fixed(0)), true,
+         180, 0.5, 0},
+        {"longitude 180.5", payload(bytes{0}, bytes{0x00, 0xB4, 0x80, 0x00}, half, fixed(0)), false,
+         0, 0, 0},
         {"latitude -90.5", payload(bytes{0}, half, fixed(-90.5), fixed(0)), false, 0, 0, 0},
-        {"no name terminator", full_box("loci", 0, 0, cat({be16(0), text("endless name")})), false, 0, 0, 0},
+        {"no name terminator", full_box("loci", 0, 0, cat({be16(0), text("endless name")})), false,
+         0, 0, 0},
         {"UTF-16 name without terminator",
-         full_box("loci", 0, 0, cat({be16(0), bytes{0xFF, 0xFE, 'a', 0, 'b', 0, 0}})), false, 0, 0, 0},
-        {"numbers cut short", full_box("loci", 0, 0, cat({be16(0), bytes{0}, bytes{0}, fixed(1), fixed(2), be16(0)})),
+         full_box("loci", 0, 0, cat({be16(0), bytes{0xFF, 0xFE, 'a', 0, 'b', 0, 0}})), false, 0, 0,
+         0},
+        {"numbers cut short",
+         full_box("loci", 0, 0, cat({be16(0), bytes{0}, bytes{0}, fixed(1), fixed(2), be16(0)})),
          false, 0, 0, 0},
         {"only the language", full_box("loci", 0, 0, be16(0)), false, 0, 0, 0},
     };
@@ -147,10 +159,13 @@ TEST(SearchQuickTime, EveryLocationInFileOrderWithItsSource) {
     bytes content = cat({
         ftyp(),
         box("uuid", cat({xmp_uuid, xmp_packet(1, 1)})),
-        box("moov", cat({box("mvhd", zeros(100)),
-                         box("udta", cat({xyz_prefixed("+2+2/"), loci("", 3, 3, 0), box("XMP_", xmp_packet(4, 4)),
-                                          meta_full(cat({hdlr_mdta(), keys, box("ilst", ilst_item(1, data_box("+5+5/")))}))})),
-                         meta_quicktime(cat({keys, box("ilst", ilst_item(1, data_box("+6+6/")))}))})),
+        box("moov",
+            cat({box("mvhd", zeros(100)),
+                 box("udta",
+                     cat({xyz_prefixed("+2+2/"), loci("", 3, 3, 0), box("XMP_", xmp_packet(4, 4)),
+                          meta_full(cat({hdlr_mdta(), keys,
+                                         box("ilst", ilst_item(1, data_box("+5+5/")))}))})),
+                 meta_quicktime(cat({keys, box("ilst", ilst_item(1, data_box("+6+6/")))}))})),
         box("mdat", zeros(32)),
     });
     auto tags = run_walk(search_quicktime, content);
@@ -172,7 +187,9 @@ TEST(SearchQuickTime, EveryLocationInFileOrderWithItsSource) {
 TEST(SearchQuickTime, UuidBoxes) {
     bytes other = xmp_uuid;
     other[15] ^= 1;
-    EXPECT_TRUE(run_walk(search_quicktime, cat({ftyp(), box("uuid", cat({other, xmp_packet(1, 1)}))})).empty());
+    EXPECT_TRUE(
+        run_walk(search_quicktime, cat({ftyp(), box("uuid", cat({other, xmp_packet(1, 1)}))}))
+            .empty());
     // The payload is read whole, so a matching box above the span cap is passed over.
     bytes big = cat({xmp_uuid, xmp_packet(1, 1)});
     big.resize(4194305, ' ');
@@ -180,33 +197,52 @@ TEST(SearchQuickTime, UuidBoxes) {
     big.resize(4194304);
     EXPECT_EQ(run_walk(search_quicktime, cat({ftyp(), box("uuid", big)})).size(), 1u);
     // A uuid box inside moov is not the top-level XMP box.
-    EXPECT_TRUE(run_walk(search_quicktime, cat({ftyp(), box("moov", box("uuid", cat({xmp_uuid, xmp_packet(1, 1)})))}))
+    EXPECT_TRUE(run_walk(search_quicktime,
+                         cat({ftyp(), box("moov", box("uuid", cat({xmp_uuid, xmp_packet(1, 1)})))}))
                     .empty());
 }
 
 TEST(SearchQuickTime, BoxSizesThatBendTheWalk) {
     bytes point = xyz_prefixed("+10+20/");
+    // Headers that straddle every 4 KiB boundary of the file.
+    bytes many_small;
+    for (int i = 0; i < 1500; ++i) many_small = cat({many_small, box("free", zeros(5))});
+    // After ftyp (28 bytes), a largesize box whose successor's 16-byte header starts 10 bytes
+    // before the first 4 KiB boundary.
+    bytes many_large =
+        cat({large_box("skip", zeros(4096 - 10 - 28 - 16)), large_box("skip", zeros(100))});
     struct walk_case {
         const char* what;
         bytes content;
         size_t found;
     } cases[] = {
-        {"size-0 moov extends to the end", cat({ftyp(), box_sized(0, "moov", box("udta", point))}), 1},
+        {"size-0 moov extends to the end", cat({ftyp(), box_sized(0, "moov", box("udta", point))}),
+         1},
         // A size-0 box is the last one visited: the moov inside the free box is its content.
-        {"size-0 free swallows the rest", cat({ftyp(), box_sized(0, "free", box("moov", box("udta", point)))}), 0},
+        {"size-0 free swallows the rest",
+         cat({ftyp(), box_sized(0, "free", box("moov", box("udta", point)))}), 0},
         {"largesize moov", cat({ftyp(), large_box("moov", box("udta", point))}), 1},
-        {"largesize mdat before moov", cat({ftyp(), large_box("mdat", zeros(40)), box("moov", box("udta", point))}), 1},
+        {"largesize mdat before moov",
+         cat({ftyp(), large_box("mdat", zeros(40)), box("moov", box("udta", point))}), 1},
         // The children of a box are walked to its own end, even past its parent's.
         {"udta child overruns udta",
-         cat({ftyp(), box("moov", cat({box("udta", box_sized(40, xyz_type, text("+10+20/"))), box("udta", loci("", 1, 2, 3))}))}),
+         cat({ftyp(), box("moov", cat({box("udta", box_sized(40, xyz_type, text("+10+20/"))),
+                                       box("udta", loci("", 1, 2, 3))}))}),
          2},
-        {"moov claims more than the file", cat({ftyp(), box_sized(100000, "moov", box("udta", point))}), 1},
-        {"largesize of 2^64-1", cat({ftyp(), large_box("moov", box("udta", point), UINT64_MAX)}), 1},
+        {"moov claims more than the file",
+         cat({ftyp(), box_sized(100000, "moov", box("udta", point))}), 1},
+        {"largesize of 2^64-1", cat({ftyp(), large_box("moov", box("udta", point), UINT64_MAX)}),
+         1},
         {"box past a 2^64-1 box is not reached",
          cat({ftyp(), large_box("free", {}, UINT64_MAX), box("moov", box("udta", point))}), 0},
-        {"header below its size ends the level", cat({ftyp(), box_sized(7, "junk", {}), box("moov", box("udta", point))}), 0},
+        {"header below its size ends the level",
+         cat({ftyp(), box_sized(7, "junk", {}), box("moov", box("udta", point))}), 0},
         {"truncated header", cat({ftyp(), box("moov", box("udta", point)), bytes{0, 0, 0}}), 1},
         {"empty file", {}, 0},
+        {"many small boxes",
+         cat({ftyp(), many_small, box("moov", cat({many_small, box("udta", point)}))}), 1},
+        {"largesize headers across windows",
+         cat({ftyp(), many_large, box("moov", box("udta", point))}), 1},
     };
     for (const walk_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,7 +279,8 @@ namespace {
 
 bytes ctbo(std::initializer_list<std::array<uint64_t, 3>> entries, uint32_t count) {
     bytes payload = be32(count);
-    for (const auto& e : entries) payload = cat({payload, be32(uint32_t(e[0])), be64(e[1]), be64(e[2])});
+    for (const auto& e : entries)
+        payload = cat({payload, be32(uint32_t(e[0])), be64(e[1]), be64(e[2])});
     return box("CTBO", payload);
 }
 
@@ -255,9 +292,11 @@ struct cr3_file {
 };
 
 cr3_file cr3(const bytes& metadata_children, const bytes& before_xmp = {}) {
-    bytes head = cat({box("ftyp", text("crx \0\0\0\1crx isom"sv)),
-                      box("moov", cat({box("mvhd", zeros(20)), box("uuid", cat({cr3_uuid, metadata_children}))})),
-                      before_xmp});
+    bytes head =
+        cat({box("ftyp", text("crx \0\0\0\1crx isom"sv)),
+             box("moov",
+                 cat({box("mvhd", zeros(20)), box("uuid", cat({cr3_uuid, metadata_children}))})),
+             before_xmp});
     bytes xmp = xmp_packet(-12.5, 130.75);
     cr3_file out;
     out.xmp_offset = head.size() + 8 + 16;
@@ -285,7 +324,8 @@ TEST(SearchCr3, Cmt4GpsDirectoryInBothByteOrders) {
     // The metadata uuid must match exactly.
     cr3_file other = cr3(box("CMT4", tiff_gps(true, 1, 1, true)));
     bytes content = other.content;
-    std::size_t at = std::search(content.begin(), content.end(), cr3_uuid.begin(), cr3_uuid.end()) - content.begin();
+    std::size_t at = std::search(content.begin(), content.end(), cr3_uuid.begin(), cr3_uuid.end()) -
+                     content.begin();
     content[at + 15] ^= 1;
     EXPECT_TRUE(run_walk(search_cr3, content).empty());
 }
@@ -302,20 +342,58 @@ TEST(SearchCr3, CtboEntryOneNamesTheXmpSpan) {
         std::function<bytes(uint64_t, uint64_t)> entries;
         size_t found;
     } cases[] = {
-        {"entry 1 first", [](uint64_t off, uint64_t size) { return ctbo({{1, off, size}, {2, 0, 10}}, 2); }, 1},
-        {"entry 1 after others", [](uint64_t off, uint64_t size) { return ctbo({{3, 0, 10}, {1, off, size}}, 2); }, 1},
+        {"entry 1 first",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{1, off, size}, {2, 0, 10}}, 2);
+         },
+         1},
+        {"entry 1 after others",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{3, 0, 10}, {1, off, size}}, 2);
+         },
+         1},
         // An entry 1 of size 0 is passed over for the next entry 1.
-        {"empty entry 1 first", [](uint64_t off, uint64_t size) { return ctbo({{1, 0, 0}, {1, off, size}}, 2); }, 1},
+        {"empty entry 1 first",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{1, 0, 0}, {1, off, size}}, 2);
+         },
+         1},
         // The first usable entry 1 decides: a later one is never read.
-        {"first usable entry 1 is wrong", [](uint64_t off, uint64_t size) { return ctbo({{1, 0, 8}, {1, off, size}}, 2); },
+        {"first usable entry 1 is wrong",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{1, 0, 8}, {1, off, size}}, 2);
+         },
          0},
-        {"count stops before entry 1", [](uint64_t off, uint64_t size) { return ctbo({{2, 0, 8}, {1, off, size}}, 1); }, 0},
+        {"count stops before entry 1",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{2, 0, 8}, {1, off, size}}, 1);
+         },
+         0},
         {"huge count, entries bounded by the box",
-         [](uint64_t off, uint64_t size) { return ctbo({{2, 0, 8}, {1, off, size}}, 0xFFFFFFFF); }, 1},
-        {"count 0", [](uint64_t off, uint64_t size) { return ctbo({{1, off, size}}, 0); }, 0},
-        {"span above the cap", [](uint64_t off, uint64_t) { return ctbo({{1, off, 4194305}}, 1); }, 0},
-        {"span past the file", [](uint64_t off, uint64_t size) { return ctbo({{1, off, size + 1000}}, 1); }, 0},
-        {"offset that overflows", [](uint64_t, uint64_t size) { return ctbo({{1, UINT64_MAX - 2, size}}, 1); }, 0},
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{2, 0, 8}, {1, off, size}}, 0xFFFFFFFF);
+         },
+         1},
+        {"count 0",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{1, off, size}}, 0);
+         },
+         0},
+        {"span above the cap",
+         [](uint64_t off, uint64_t) {
+             return ctbo({{1, off, 4194305}}, 1);
+         },
+         0},
+        {"span past the file",
+         [](uint64_t off, uint64_t size) {
+             return ctbo({{1, off, size + 1000}}, 1);
+         },
+         0},
+        {"offset that overflows",
+         [](uint64_t, uint64_t size) {
+             return ctbo({{1, UINT64_MAX - 2, size}}, 1);
+         },
+         0},
     };
     for (const ctbo_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,7 +408,8 @@ TEST(SearchCr3, CtboEntryOneNamesTheXmpSpan) {
 
 TEST(SearchCr3, CmtAndCtboTogetherInFileOrder) {
     cr3_file probe = cr3(cat({box("CMT4", tiff_gps(false, 10, 20, true)), ctbo({{1, 0, 0}}, 1)}));
-    cr3_file file = cr3(cat({box("CMT4", tiff_gps(false, 10, 20, true)), ctbo({{1, probe.xmp_offset, probe.xmp_size}}, 1)}));
+    cr3_file file = cr3(cat({box("CMT4", tiff_gps(false, 10, 20, true)),
+                             ctbo({{1, probe.xmp_offset, probe.xmp_size}}, 1)}));
     auto tags = run_walk(search_cr3, file.content);
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (CR3 CMT4 box)");
@@ -343,9 +422,10 @@ TEST(SearchJp2, TopLevelXmpBoxes) {
     bytes header = box("jp2h", cat({box("ihdr", zeros(14)), box("xml ", xmp_packet(9, 9))}));
     bytes other = xmp_uuid;
     other[0] ^= 0x80;
-    bytes content = cat({signature, ftyp_jp2, header, box("xml ", {}), box("uuid", cat({other, xmp_packet(8, 8)})),
-                         box("uuid", cat({xmp_uuid, xmp_packet(1, 2)})), box("xml ", xmp_packet(3, 4)),
-                         box("jp2c", zeros(64))});
+    bytes content = cat({signature, ftyp_jp2, header, box("xml ", {}),
+                         box("uuid", cat({other, xmp_packet(8, 8)})),
+                         box("uuid", cat({xmp_uuid, xmp_packet(1, 2)})),
+                         box("xml ", xmp_packet(3, 4)), box("jp2c", zeros(64))});
     auto tags = run_walk(search_jp2, content);
     ASSERT_EQ(tags.size(), 2u);  // not the one inside jp2h, not the foreign uuid
     EXPECT_STREQ(tags[0].source, "XMP packet (JP2 uuid box)");
@@ -360,24 +440,36 @@ TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
     bytes mp4 = movie(xyz_prefixed("+1+2/"));
     bytes cr3_content = cr3(box("CMT4", tiff_gps(true, 1, 2, true))).content;
     bytes jp2 = cat({box("jP  ", be32(0x0D0A870A)), box("xml ", xmp_packet(1, 2))});
-    bytes heif = cat({box("ftyp", text("heic\0\0\0\0mif1heic"sv)), box("mdat", cat({text("Exif\0\0"sv), tiff_gps(false, 1, 2)}))});
+    bytes heif = cat({box("ftyp", text("heic\0\0\0\0mif1heic"sv)),
+                      box("mdat", cat({text("Exif\0\0"sv), tiff_gps(false, 1, 2)}))});
     struct family_case {
         int32_t task;
         const bytes& content;
         const char* searched;
         const char* source;
     } cases[] = {
-        {415, mp4, "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_",
+        {415, mp4,
+         "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in "
+         "moov/udta XMP_",
          "QuickTime location (moov/udta (c)xyz atom)"},
-        {412, mp4, "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_",
+        {412, mp4,
+         "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in "
+         "moov/udta XMP_",
          "QuickTime location (moov/udta (c)xyz atom)"},
-        {4, mp4, "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_",
+        {4, mp4,
+         "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in "
+         "moov/udta XMP_",
          "QuickTime location (moov/udta (c)xyz atom)"},
-        {110, cr3_content, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1", "EXIF GPS IFD (CR3 CMT4 box)"},
-        {329, jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)", "XMP packet (JP2 xml box)"},
-        {286, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item", "EXIF GPS IFD (HEIF meta Exif item)"},
-        {287, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item", "EXIF GPS IFD (HEIF meta Exif item)"},
-        {48, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item", "EXIF GPS IFD (HEIF meta Exif item)"},
+        {110, cr3_content, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1",
+         "EXIF GPS IFD (CR3 CMT4 box)"},
+        {329, jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)",
+         "XMP packet (JP2 xml box)"},
+        {286, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item",
+         "EXIF GPS IFD (HEIF meta Exif item)"},
+        {287, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item",
+         "EXIF GPS IFD (HEIF meta Exif item)"},
+        {48, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item",
+         "EXIF GPS IFD (HEIF meta Exif item)"},
     };
     for (const family_case& c : cases) {
         SCOPED_TRACE(c.task);

@@ -139,7 +139,8 @@ void scan_for_exif(const char* path) {
     uint64_t pos = 0;
     int headers_tried = 0;
     while (fits(data, pos, 6) && headers_tried < max_scan_headers) {
-        const void* hit = std::memchr(data.data() + pos, 'E', static_cast<std::size_t>(data.size() - pos));
+        const void* hit =
+            std::memchr(data.data() + pos, 'E', static_cast<std::size_t>(data.size() - pos));
         if (hit == nullptr) return;
         pos = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - data.data());
         if (!fits(data, pos, 6)) return;

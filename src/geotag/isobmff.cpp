@@ -20,7 +20,8 @@ constexpr char src_loci[] = "3GPP location (moov/udta loci box)";
 constexpr char src_udta_xmp[] = "XMP packet (MP4/MOV udta XMP_ box)";
 constexpr char src_udta_meta[] =
     "QuickTime location (moov/udta/meta com.apple.quicktime.location.ISO6709)";
-constexpr char src_moov_meta[] = "QuickTime location (moov/meta com.apple.quicktime.location.ISO6709)";
+constexpr char src_moov_meta[] =
+    "QuickTime location (moov/meta com.apple.quicktime.location.ISO6709)";
 constexpr char src_mov_uuid[] = "XMP packet (MP4/MOV uuid box)";
 constexpr char src_cmt4[] = "EXIF GPS IFD (CR3 CMT4 box)";
 constexpr char src_ctbo[] = "XMP packet (CR3 CTBO entry 1)";
