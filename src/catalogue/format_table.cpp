@@ -2307,7 +2307,6 @@ constexpr layout_field layout_420[] = {
 
 constexpr layout_field layout_424[] = {
     {"compression_info", 0, 1, u8},
-    {"compression_flags", 1, 1, u8},
 };
 
 constexpr layout_field layout_426[] = {
@@ -5139,6 +5138,7 @@ constexpr layout_field layout_953[] = {
 
 constexpr layout_field layout_954[] = {
     {"header", 0, 4, bytes},
+    {"version", 2, 1, u8},
 };
 
 constexpr layout_field layout_955[] = {
@@ -5190,7 +5190,7 @@ constexpr layout_field layout_961[] = {
 
 constexpr layout_field layout_962[] = {
     {"magic", 0, 3, ascii},
-    {"version", 3, 1, u8},
+    {"format_version", 3, 1, u8},
     {"reserved", 4, 4, u32},
 };
 
@@ -6468,7 +6468,7 @@ constexpr format_entry table[] = {
     {421, ".MPS", "MPS", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {422, ".MR", "MR file", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
     {423, ".MRSH", "MRSH file", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
-    {424, ".MSAV", "MSAV file", NO_SIG, LAYOUT(layout_424), format_kind::binary, 0, "leading fields of the published MSAV file header"},
+    {424, ".MSAV", "MSAV file", NO_SIG, LAYOUT(layout_424), format_kind::binary, 0, "leading fields of the published MSAV file header, first 1 fields"},
     {425, ".MSC", "MSC", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {426, ".MSCH", "MSCH", SIG("\x6d\x73\x63\x68", 0), LAYOUT(layout_426), format_kind::binary, 0, "leading fields of the published MSCH header"},
     {427, ".MSCZ", "MSCZ file", SIG("\x50\x4b\x03\x04", 0), LAYOUT(layout_427), format_kind::binary, 0, "leading fields of the ZIP local file header of the first entry (PKWARE APPNOTE)"},
@@ -6957,7 +6957,7 @@ constexpr format_entry table[] = {
     {951, ".LZ4", "LZ4 frame", SIG("\x04\x22\x4d\x18", 0), LAYOUT(layout_951), format_kind::binary, 0, "leading fields of the published LZ4 frame header, first 1 fields"},
     {952, ".LZFSE", "LZFSE", SIG("\x62\x76\x78\x32", 0), LAYOUT(layout_952), format_kind::binary, 0, "leading fields of the published LZFSE header"},
     {953, ".BZ3", "bzip3", SIG("\x42\x5a\x33\x76\x31", 0), LAYOUT(layout_953), format_kind::binary, 0, "leading fields of the published bzip3 header"},
-    {954, ".LEP", "Lepton", SIG("\xcf\x84\x01", 0), LAYOUT(layout_954), format_kind::binary, 0, "leading fields of the published Lepton header, first 1 fields"},
+    {954, ".LEP", "Lepton", SIG("\xcf\x84\x01", 0), LAYOUT(layout_954), format_kind::binary, 0, "leading fields of the published Lepton header"},
     {955, ".RNC", "RNC", SIG("\x52\x4e\x43", 0), LAYOUT(layout_955), format_kind::binary, 1, "leading fields of the published RNC header, first 6 fields"},
     {956, ".SNAPPY", "Snappy framed", SIG("\xff\x06\x00\x00\x73\x4e\x61\x50\x70\x59", 0), LAYOUT(layout_956), format_kind::binary, 0, "leading fields of the published Snappy framed header"},
     {957, ".LZO", "lzop", SIG("\x89\x4c\x5a\x4f\x00\x0d\x0a\x1a\x0a", 0), LAYOUT(layout_957), format_kind::binary, 1, "leading fields of the published lzop header"},
