@@ -3154,7 +3154,7 @@ constexpr layout_field layout_569[] = {
 };
 
 constexpr layout_field layout_573[] = {
-    {"magic", 0, 4, u32},
+    {"magic", 0, 4, ascii},
     {"adobe_marker", 4, 7, ascii},
     {"version", 11, 3, ascii},
 };
@@ -5228,7 +5228,7 @@ constexpr layout_field layout_966[] = {
     {"compression_0", 20, 4, ascii},
     {"compression_1", 24, 4, ascii},
     {"compression_2", 28, 4, ascii},
-    {"compression_3", 32, 4, ascii},
+    {"compression_3", 32, 4, u32},
     {"logical_bytes", 36, 8, u64},
     {"map_offset", 44, 8, u64},
     {"meta_offset", 52, 8, u64},
@@ -6616,7 +6616,7 @@ constexpr format_entry table[] = {
     {570, ".PROPERTIES", "Properties", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {571, ".PROTO", "Proto", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {572, ".PRP", "PRP", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
-    {573, ".PS", "PS File", SIG("\x25\x21\x50\x53\x2d", 0), LAYOUT(layout_573), format_kind::binary, 0, "leading fields of the published PS File header"},
+    {573, ".PS", "PS File", SIG("\x25\x21\x50\x53", 0), LAYOUT(layout_573), format_kind::binary, 0, "leading fields of the published PS File header"},
     {574, ".PS1", "PS1", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {575, ".PSD", "Photoshop PSD image", SIG("\x38\x42\x50\x53", 0), LAYOUT(layout_575), format_kind::binary, 1, "leading fields of the published Photoshop PSD image header"},
     {576, ".PSDC", "PSDC", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
@@ -6907,7 +6907,7 @@ constexpr format_entry table[] = {
     {901, ".NII", "NIfTI-1", SIG("\x6e\x2b\x31\x00", 344), LAYOUT(layout_901), format_kind::binary, 0, "leading fields of the published NIfTI-1 header, first 41 fields"},
     {902, ".MRC", "MRC / CCP4 (MRC2014)", SIG("\x4d\x41\x50\x20", 208), LAYOUT(layout_902), format_kind::binary, 0, "leading fields of the published MRC / CCP4 (MRC2014) header"},
     {903, ".NRRD", "NRRD", SIG("\x4e\x52\x52\x44\x30\x30\x30\x34", 0), LAYOUT(layout_903), format_kind::binary, 0, "leading fields of the published NRRD header"},
-    {904, ".ROOT", "ROOT (CERN)", SIG("\x72\x6f\x6f\x74", 0), LAYOUT(layout_904), format_kind::binary, 1, "leading fields of the published ROOT (CERN) header"},
+    {904, ".ROOT", "ROOT (CERN)", SIG("\x72\x6f\x6f\x74\x00", 0), LAYOUT(layout_904), format_kind::binary, 1, "leading fields of the published ROOT (CERN) header"},
     {905, ".DCD", "DCD (CHARMM)", SIG("\x54\x00\x00\x00", 0), LAYOUT(layout_905), format_kind::binary, 0, "leading fields of the published DCD (CHARMM) header"},
     {906, ".XTC", "XTC (GROMACS)", SIG("\x00\x00\x07\xcb", 0), LAYOUT(layout_906), format_kind::binary, 1, "leading fields of the published XTC (GROMACS) header"},
     {907, ".TRR", "TRR (GROMACS)", SIG("\x00\x00\x07\xc9", 0), LAYOUT(layout_907), format_kind::binary, 1, "leading fields of the published TRR (GROMACS) header"},
