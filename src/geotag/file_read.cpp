@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,7 +11,7 @@
 
 // Below this size a file is read into the heap; above it, mapped, so that a walk touches only
 // the pages it looks at and no search allocates the whole cap.
-static constexpr uint64_t map_threshold = 256 * 1024;
+static constexpr uint64_t map_threshold = 64 * 1024;
 
 // A mapped file that shrinks while a walk reads it (another program truncates or rewrites it)
 // makes every page past its new end raise SIGBUS. The handler below maps zero pages over the
@@ -83,77 +85,101 @@ void unregister_mapping(const void* start) {
     }
 }
 
+// The bytes of the file read last, kept until another file is read, and what identifies them:
+// a file of the same path, device, inode, size and modification time has the same bytes.
+struct cached_file {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    struct timespec modified {};
+    uint64_t cap = 0;
+    file_bytes view;
+};
+
+cached_file last_file;
+int reuse_scopes = 0;
+
+bool same_file(const cached_file& c, const char* path, const struct stat& st, uint64_t cap) {
+    return c.view && c.cap == cap && c.device == st.st_dev && c.inode == st.st_ino &&
+           c.size == st.st_size && c.modified.tv_sec == st.st_mtim.tv_sec &&
+           c.modified.tv_nsec == st.st_mtim.tv_nsec && c.path == path;
+}
+
+// A mapping of the first bytes of an open file, or null when it cannot be mapped and covered
+// by the SIGBUS handler.
+std::shared_ptr<const void> map_file(const input_file& file, uint64_t length) {
+    install_sigbus_handler();
+    void* p = ::mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_PRIVATE, file.fd(), 0);
+    if (p == MAP_FAILED) return nullptr;
+    if (!sigbus_handler_installed || !register_mapping(p, length)) {
+        ::munmap(p, static_cast<size_t>(length));
+        return nullptr;
+    }
+    return std::shared_ptr<const void>(p, [length](const void* q) {
+        ::munmap(const_cast<void*>(q), static_cast<size_t>(length));
+        unregister_mapping(q);
+    });
+}
+
 }  // namespace
 
-file_bytes::~file_bytes() { release(); }
-
-file_bytes::file_bytes(file_bytes&& other) noexcept { *this = std::move(other); }
-
-file_bytes& file_bytes::operator=(file_bytes&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = other.data_;
-        size_ = other.size_;
-        map_ = other.map_;
-        map_len_ = other.map_len_;
-        heap_ = other.heap_;
-        ok_ = other.ok_;
-        other.data_ = nullptr;
-        other.size_ = 0;
-        other.map_ = nullptr;
-        other.map_len_ = 0;
-        other.heap_ = nullptr;
-        other.ok_ = false;
-    }
-    return *this;
-}
-
-void file_bytes::release() {
-    if (map_ != nullptr) {
-        ::munmap(map_, static_cast<size_t>(map_len_));
-        unregister_mapping(map_);
-    }
-    std::free(heap_);
-    data_ = nullptr;
-    size_ = 0;
-    map_ = nullptr;
-    map_len_ = 0;
-    heap_ = nullptr;
-    ok_ = false;
-}
-
 file_bytes read_whole_file(const char* path, uint64_t cap) {
+    struct stat st {};
+    if (reuse_scopes > 0 && last_file.view && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) &&
+        same_file(last_file, path, st, cap))
+        return last_file.view;
+    last_file.view = file_bytes();  // the previous file's bytes go before the next file's come
+
     file_bytes out;
     input_file file(path);
     if (!file.is_open()) return out;
-    uint64_t want = file.size();
+    // The identity is taken from the file opened, which may differ from the one named a moment
+    // before.
+    const bool regular = ::fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
+    uint64_t want = regular ? static_cast<uint64_t>(st.st_size > 0 ? st.st_size : 0) : file.size();
     if (want > cap) want = cap;
     if (want >= map_threshold) {
-        install_sigbus_handler();
-        void* p = ::mmap(nullptr, static_cast<size_t>(want), PROT_READ, MAP_PRIVATE, file.fd(), 0);
-        // A mapping that the handler cannot cover is given up for a plain read.
-        if (p != MAP_FAILED && (!sigbus_handler_installed || !register_mapping(p, want))) {
-            ::munmap(p, static_cast<size_t>(want));
-            p = MAP_FAILED;
-        }
-        if (p != MAP_FAILED) {
-            out.map_ = p;
-            out.map_len_ = want;
-            out.data_ = static_cast<const uint8_t*>(p);
+        if (auto region = map_file(file, want)) {
+            out.data_ = static_cast<const uint8_t*>(region.get());
             out.size_ = want;
-            out.ok_ = true;
-            return out;
+            out.mapped_ = true;
+            out.region_ = std::move(region);
         }
     }
-    // Small files, and files that cannot be mapped, are read; a file whose size is unknown
-    // (a pipe, a device) delivers what one bounded read gives.
-    uint64_t alloc = want != 0 ? want : 1;
-    out.heap_ = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(alloc)));
-    if (out.heap_ == nullptr) return out;
-    out.size_ = file.read_some(0, out.heap_, want);
-    out.data_ = out.heap_;
-    out.ok_ = true;
+    if (!out) {
+        // Small files, and files that cannot be mapped, are read; a file whose size is unknown
+        // (a pipe, a device) delivers what one bounded read gives.
+        std::shared_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[want != 0 ? want : 1]);
+        if (!buffer) return out;
+        out.size_ = file.read_some(0, buffer.get(), want);
+        out.data_ = buffer.get();
+        out.region_ = std::move(buffer);
+    }
+
+    if (regular && reuse_scopes > 0) {
+        last_file.path = path;
+        last_file.device = st.st_dev;
+        last_file.inode = st.st_ino;
+        last_file.size = st.st_size;
+        last_file.modified = st.st_mtim;
+        last_file.cap = cap;
+        last_file.view = out;
+    }
     return out;
+}
+
+void file_bytes::release_pages_before(uint64_t end) const {
+    if (!mapped_) return;
+    if (end > size_) end = size_;
+    const uint64_t length = end & ~static_cast<uint64_t>(page_size - 1);
+    if (length != 0) ::madvise(const_cast<uint8_t*>(data_), static_cast<size_t>(length), MADV_DONTNEED);
+}
+
+file_bytes_reuse::file_bytes_reuse() { ++reuse_scopes; }
+
+file_bytes_reuse::~file_bytes_reuse() {
+    if (--reuse_scopes == 0) last_file.view = file_bytes();
 }
 
 owned_span read_span(const input_file& file, uint64_t offset, uint64_t length) {

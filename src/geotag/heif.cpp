@@ -1,6 +1,9 @@
 // HEIF, HEIC and AVIF: the Exif and XMP items of the top-level meta box, located through its
 // item location box, with a scan for an Exif block as the fallback.
+#include <cerrno>
 #include <cstring>
+#include <optional>
+#include <unistd.h>
 
 #include "geotag/bytes.h"
 #include "geotag/geotag.h"
@@ -131,34 +134,57 @@ bool run_item_pass(const input_file& file, const meta_boxes& meta, item_kind kin
 
 // Looks for "Exif" 00 00 followed by a TIFF header in the first bytes of the file. The file
 // is mapped when large, so the scan costs only the pages it touches.
+// The scan looks at the first min(file size, 64 MiB) bytes for "Exif" 00 00 followed by a TIFF
+// header, a window of them at a time: the pages behind the scan are let go, so a long scan
+// keeps little in memory, and holes of a sparse file are stepped over, since their zeros can
+// hold neither a signature nor the TIFF header that must follow one.
+constexpr uint64_t scan_window = 4 << 20;
+constexpr uint8_t exif_signature[6] = {'E', 'x', 'i', 'f', 0, 0};
+
 void scan_for_exif(const char* path) {
-    file_bytes whole = read_whole_file(path, whole_file_cap);
+    const file_bytes whole = read_whole_file(path, whole_file_cap);
     if (!whole) return;
-    byte_span data = whole.bytes();
-    static constexpr uint8_t signature[6] = {'E', 'x', 'i', 'f', 0, 0};
-    uint64_t pos = 0;
+    const byte_span data = whole.bytes();
+    const uint64_t n = data.size();
+    std::optional<input_file> holes;  // only a long scan asks where the data lies
+    if (n > scan_window) holes.emplace(path);
     int headers_tried = 0;
-    while (fits(data, pos, 6) && headers_tried < max_scan_headers) {
-        const void* hit =
-            std::memchr(data.data() + pos, 'E', static_cast<std::size_t>(data.size() - pos));
-        if (hit == nullptr) return;
-        pos = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - data.data());
-        if (!fits(data, pos, 6)) return;
-        if (std::memcmp(data.data() + pos, signature, 6) != 0) {
-            ++pos;
-            continue;
+    uint64_t pos = 0;
+    while (pos + 6 <= n && headers_tried < max_scan_headers) {
+        if (holes && holes->is_open()) {
+            const off_t found = ::lseek(holes->fd(), static_cast<off_t>(pos), SEEK_DATA);
+            if (found < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
+            if (found > 0 && static_cast<uint64_t>(found) > pos) pos = static_cast<uint64_t>(found);
+            if (pos + 6 > n) break;
         }
-        uint64_t tiff = pos + 6;
-        uint64_t rest = data.size() - tiff;
-        if (rest >= 8 && (bytes_equal(data, tiff, "II") || bytes_equal(data, tiff, "MM"))) {
-            ++headers_tried;
-            geotag tag{};
-            if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
-                add_geotag(tag);
-                return;
+        // A signature that starts in this window may end in the next one.
+        const uint64_t window_end = n - pos > scan_window ? pos + scan_window : n;
+        const uint64_t search_end = n - window_end > 5 ? window_end + 5 : n;
+        while (pos + 6 <= search_end && headers_tried < max_scan_headers) {
+            // memchr for the first byte, then the other five: faster than memmem here.
+            const void* hit = std::memchr(data.data() + pos, 'E', static_cast<size_t>(search_end - 5 - pos));
+            if (hit == nullptr) {
+                pos = window_end;
+                break;
             }
+            const uint64_t at = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - data.data());
+            if (std::memcmp(data.data() + at, exif_signature, sizeof exif_signature) != 0) {
+                pos = at + 1;
+                continue;
+            }
+            const uint64_t tiff = at + 6;
+            const uint64_t rest = n - tiff;
+            if (rest >= 8 && (bytes_equal(data, tiff, "II") || bytes_equal(data, tiff, "MM"))) {
+                ++headers_tried;
+                geotag tag{};
+                if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
+                    add_geotag(tag);
+                    return;
+                }
+            }
+            pos = tiff;  // the search goes on after the signature, not one byte further
         }
-        pos = tiff;
+        whole.release_pages_before(pos);
     }
 }
 
