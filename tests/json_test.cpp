@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "json/json.h"
+
+namespace {
+
+struct owned_text {
+    char* data = nullptr;
+    ~owned_text() { std::free(data); }
+};
+
+std::string escaped(const char* text) {
+    text_buffer b{};
+    EXPECT_EQ(json_append_string(&b, text), 0);
+    std::string out(b.data, b.length);
+    std::free(b.data);
+    return out;
+}
+
+std::string to_json(const file_report& r) {
+    owned_text t{report_to_json(&r)};
+    EXPECT_NE(t.data, nullptr);
+    return t.data != nullptr ? std::string(t.data) : std::string();
+}
+
+decoded_field number_field(uint32_t offset, uint32_t size, const char* name, field_type type,
+                           const char* text) {
+    decoded_field f{};
+    f.offset = offset;
+    f.size = size;
+    f.name = name;
+    f.type = type;
+    f.has_number = 1;
+    f.display = const_cast<char*>(text);
+    f.raw = const_cast<char*>(text);
+    return f;
+}
+
+}  // namespace
+
+TEST(TextBuffer, GrowsByDoublingFrom256) {
+    struct { uint64_t first; uint64_t capacity; } cases[] = {{255, 256}, {256, 512}, {1000, 1024}};
+    for (auto c : cases) {
+        text_buffer b{};
+        std::string bytes(c.first, 'x');
+        ASSERT_EQ(buf_append(&b, bytes.data(), bytes.size()), 0);
+        EXPECT_EQ(b.capacity, c.capacity) << c.first;
+        EXPECT_EQ(b.length, c.first);
+        EXPECT_EQ(b.data[b.length], '\0');
+        std::free(b.data);
+    }
+
+    text_buffer b{};
+    std::string bytes(250, 'y');
+    ASSERT_EQ(buf_append(&b, bytes.data(), bytes.size()), 0);
+    ASSERT_EQ(b.capacity, 256u);
+    ASSERT_EQ(buf_append(&b, bytes.data(), 10), 0);
+    EXPECT_EQ(b.capacity, 512u);
+    EXPECT_EQ(b.length, 260u);
+    std::free(b.data);
+
+    text_buffer empty{};
+    ASSERT_EQ(buf_append_str(&empty, ""), 0);
+    EXPECT_EQ(empty.capacity, 256u);
+    EXPECT_STREQ(empty.data, "");
+    std::free(empty.data);
+}
+
+TEST(TextBuffer, KeepsNulBytesAndFormatsLongPiecesWhole) {
+    text_buffer b{};
+    ASSERT_EQ(buf_append(&b, "a\0b", 3), 0);
+    EXPECT_EQ(b.length, 3u);
+    EXPECT_EQ(std::memcmp(b.data, "a\0b\0", 4), 0);
+    std::free(b.data);
+
+    for (int width : {511, 512, 5000}) {
+        text_buffer p{};
+        ASSERT_EQ(buf_printf(&p, "%0*d", width, 7), 0);
+        ASSERT_EQ(p.length, static_cast<uint64_t>(width));
+        EXPECT_EQ(p.data[width - 1], '7');
+        EXPECT_EQ(std::string(p.data, width - 1), std::string(width - 1, '0'));
+        std::free(p.data);
+    }
+}
+
+TEST(JsonString, EscapesExactlyTheControlBytesQuoteAndBackslash) {
+    EXPECT_EQ(escaped("\t\"\\\x01"), "\"\\t\\\"\\\\\\u0001\"");
+    EXPECT_EQ(escaped("\b\f\n\r"), "\"\\b\\f\\n\\r\"");
+    EXPECT_EQ(escaped("\x1b\x0b\x0e\x1f"), "\"\\u001b\\u000b\\u000e\\u001f\"");
+    EXPECT_EQ(escaped("a/b\x7f"), "\"a/b\x7f\"");
+    EXPECT_EQ(escaped("\xe2\x80\x94"), "\"\xe2\x80\x94\"");
+    EXPECT_EQ(escaped("\xff"), "\"\xff\"");
+    EXPECT_EQ(escaped(""), "\"\"");
+    EXPECT_EQ(escaped(nullptr), "null");
+}
+
+TEST(JsonReport, GifExampleIsByteExact) {
+    static const char* names[] = {"signature", "width", "height", "packed", "background_color",
+                                  "aspect_ratio"};
+    file_report r{};
+    r.path = const_cast<char*>("logo.gif");
+    r.size = 800;
+    r.identified = 1;
+    r.task = 259;
+    r.ext = ".GIF";
+    r.name = "GIF image";
+    r.kind = format_kind::binary;
+    r.identified_by = "magic";
+    r.has_magic = 1;
+    std::memcpy(r.magic, "GIF8", 4);
+    r.magic_len = 4;
+    r.has_header = 1;
+    r.geotag_status = -1;
+    decoded_field fields[6];
+    fields[0] = decoded_field{};
+    fields[0].offset = 0;
+    fields[0].size = 6;
+    fields[0].name = names[0];
+    fields[0].type = field_type::ascii;
+    fields[0].raw = const_cast<char*>("GIF89a");
+    fields[0].display = const_cast<char*>("\"GIF89a\"");
+    fields[1] = number_field(6, 2, names[1], field_type::u16, "16");
+    fields[1].uint_value = 16;
+    fields[2] = number_field(8, 2, names[2], field_type::u16, "16");
+    fields[2].uint_value = 16;
+    fields[3] = number_field(10, 1, names[3], field_type::u8, "247");
+    fields[3].uint_value = 247;
+    fields[4] = number_field(11, 1, names[4], field_type::u8, "0");
+    fields[5] = number_field(12, 1, names[5], field_type::u8, "0");
+    r.fields = fields;
+    r.field_count = 6;
+    EXPECT_EQ(to_json(r),
+              R"J({"file":"logo.gif","size":800,"identified":true,"format":{"task":259,"ext":".GIF","name":"GIF image","kind":"binary","endian":"little"},"identified_by":"magic","magic":{"bytes":"47 49 46 38","offset":0},"header":{"endian":"little","fields":[{"offset":0,"size":6,"name":"signature","type":"ascii","value":"GIF89a"},{"offset":6,"size":2,"name":"width","type":"u16","value":16},{"offset":8,"size":2,"name":"height","type":"u16","value":16},{"offset":10,"size":1,"name":"packed","type":"u8","value":247},{"offset":11,"size":1,"name":"background_color","type":"u8","value":0},{"offset":12,"size":1,"name":"aspect_ratio","type":"u8","value":0}]}})J");
+}
+
+TEST(JsonReport, UnknownAndUnreadableFilesStopAfterTheirError) {
+    file_report unknown{};
+    unknown.path = const_cast<char*>("sample");
+    unknown.size = 3;
+    unknown.status = 3;
+    unknown.error = const_cast<char*>("unknown format (no magic match, no known extension)");
+    unknown.hexdump = const_cast<char*>("00 01 02");
+    unknown.geotag_status = -1;
+    EXPECT_EQ(to_json(unknown),
+              R"J({"file":"sample","size":3,"identified":false,"error":"unknown format (no magic match, no known extension)","hexdump":"00 01 02"})J");
+
+    unknown.hexdump = const_cast<char*>("");
+    unknown.size = 0;
+    EXPECT_EQ(to_json(unknown),
+              R"J({"file":"sample","size":0,"identified":false,"error":"unknown format (no magic match, no known extension)","hexdump":""})J");
+
+    file_report missing{};
+    missing.path = const_cast<char*>("no/such \"file\"\\\xc3\xa9");
+    missing.size = -1;
+    missing.status = 2;
+    missing.error = const_cast<char*>("No such file or directory");
+    missing.geotag_status = -1;
+    EXPECT_EQ(to_json(missing),
+              "{\"file\":\"no/such \\\"file\\\"\\\\\xc3\xa9\",\"size\":null,\"identified\":false,"
+              "\"error\":\"No such file or directory\"}");
+
+    file_report big{};
+    big.path = const_cast<char*>("huge");
+    big.size = 3221225472LL;
+    big.geotag_status = -1;
+    EXPECT_EQ(to_json(big), R"J({"file":"huge","size":3221225472,"identified":false})J");
+}
+
+namespace {
+
+file_report identified_binary() {
+    file_report r{};
+    r.path = const_cast<char*>("x.bin");
+    r.size = 10;
+    r.identified = 1;
+    r.task = 62;
+    r.ext = ".BIN";
+    r.name = "Bin File";
+    r.kind = format_kind::binary;
+    r.big_endian = 1;
+    r.identified_by = "extension";
+    r.geotag_status = -1;
+    return r;
+}
+
+const std::string bin_prefix =
+    R"J({"file":"x.bin","size":10,"identified":true,"format":{"task":62,"ext":".BIN","name":"Bin File","kind":"binary","endian":"big"},"identified_by":"extension")J";
+
+}  // namespace
+
+TEST(JsonReport, FieldValuesByType) {
+    file_report r = identified_binary();
+    r.has_header = 1;
+    decoded_field f[7];
+    f[0] = number_field(0, 1, "a", field_type::i8, "-1");
+    f[0].int_value = -1;
+    f[1] = number_field(1, 1, "b", field_type::u8, "255");
+    f[1].uint_value = 255;
+    f[2] = number_field(2, 8, "c", field_type::u64, "18446744073709551615");
+    f[2].uint_value = UINT64_MAX;
+    f[3] = number_field(10, 8, "d", field_type::f64, "0.1");
+    f[3].is_float = 1;
+    f[3].float_value = 0.1;
+    f[4] = number_field(18, 4, "e", field_type::f32, "nan");
+    f[4].is_float = 1;
+    f[4].float_value = std::numeric_limits<double>::quiet_NaN();
+    f[5] = number_field(22, 8, "g", field_type::f64, "-inf");
+    f[5].is_float = 1;
+    f[5].float_value = -std::numeric_limits<double>::infinity();
+    f[6] = decoded_field{};
+    f[6].offset = 40;
+    f[6].size = 4;
+    f[6].name = "late";
+    f[6].type = field_type::u32;
+    f[6].unavailable = 1;
+    f[6].display = const_cast<char*>("(beyond header window / EOF)");
+    r.fields = f;
+    r.field_count = 7;
+    EXPECT_EQ(to_json(r),
+              bin_prefix + R"J(,"header":{"endian":"big","fields":[)J"
+                           R"J({"offset":0,"size":1,"name":"a","type":"i8","value":-1},)J"
+                           R"J({"offset":1,"size":1,"name":"b","type":"u8","value":255},)J"
+                           R"J({"offset":2,"size":8,"name":"c","type":"u64","value":18446744073709551615},)J"
+                           R"J({"offset":10,"size":8,"name":"d","type":"f64","value":0.10000000000000001},)J"
+                           R"J({"offset":18,"size":4,"name":"e","type":"f32","value":"nan"},)J"
+                           R"J({"offset":22,"size":8,"name":"g","type":"f64","value":"-inf"},)J"
+                           R"J({"offset":40,"size":4,"name":"late","type":"u32","value":null,"unavailable":"beyond header window / EOF"}]}})J");
+
+    r.field_count = 0;
+    r.fields = nullptr;
+    EXPECT_EQ(to_json(r), bin_prefix + R"J(,"header":{"endian":"big","fields":[]}})J");
+
+    decoded_field text{};
+    text.offset = 0;
+    text.size = 3;
+    text.name = "raw_missing";
+    text.type = field_type::bytes;
+    r.fields = &text;
+    r.field_count = 1;
+    EXPECT_EQ(to_json(r), bin_prefix + R"J(,"header":{"endian":"big","fields":[{"offset":0,"size":3,"name":"raw_missing","type":"bytes","value":""}]}})J");
+}
+
+TEST(JsonReport, NoteHexdumpCandidatesAndDocuments) {
+    file_report r = identified_binary();
+    r.hexdump = const_cast<char*>("00 11");
+    EXPECT_EQ(to_json(r), bin_prefix + R"J(,"note":"no header layout derived (derivation: magic-only)","hexdump":"00 11"})J");
+    r.kind = format_kind::unknown;
+    r.hexdump = nullptr;
+    EXPECT_EQ(to_json(r), bin_prefix.substr(0, bin_prefix.find("binary")) + "unknown" +
+                              bin_prefix.substr(bin_prefix.find("binary") + 6) +
+                              R"J(,"note":"no header layout derived (derivation: unknown)"})J");
+
+    file_report d = identified_binary();
+    d.kind = format_kind::text;
+    d.candidate_count = 2;
+    d.candidates[0] = {".ZIP", 857};
+    d.candidates[1] = {".JAR", 321};
+    d.document = document_type::xml;
+    d.declaration = const_cast<char*>("<?xml version=\"1.0\"?>");
+    d.version = const_cast<char*>("1.1");
+    std::string json = to_json(d);
+    EXPECT_NE(json.find(R"J("other_candidates":[{"ext":".ZIP","task":857},{"ext":".JAR","task":321}],"document":{"type":"xml","declaration":"<?xml version=\"1.0\"?>","version":"1.1"}})J"), std::string::npos) << json;
+
+    d.document = document_type::json;
+    d.first_key = nullptr;
+    EXPECT_NE(to_json(d).find(R"J("document":{"type":"json"}})J"), std::string::npos);
+    d.document = document_type::text;
+    EXPECT_NE(to_json(d).find(R"J("document":{"type":"text","first_line":""}})J"), std::string::npos);
+}
+
+TEST(JsonReport, GeotagsMemberFollowsTheSearchStatus) {
+    file_report r = identified_binary();
+    r.hexdump = const_cast<char*>("");
+    std::string base = bin_prefix + R"J(,"note":"no header layout derived (derivation: magic-only)","hexdump":"")J";
+    EXPECT_EQ(to_json(r), base + "}");
+    r.geotag_status = 0;
+    EXPECT_EQ(to_json(r), base + R"J(,"geotags":[]})J");
+
+    geotag a{};
+    a.valid = 1;
+    std::strcpy(a.source, "EXIF GPS IFD (TIFF IFD0)");
+    a.latitude = 43.467081666666665;
+    a.longitude = -11.885;
+    a.has_altitude = 1;
+    a.altitude_m = -12;
+    a.has_datum = 1;
+    std::strcpy(a.datum, "WGS-84");
+    a.has_datetime = 1;
+    std::strcpy(a.datetime_utc, "2008-10-23 14:27:07");
+    geotag b{};
+    b.valid = 1;
+    std::strcpy(b.source, "XMP \"packet\"");
+    b.latitude = 0.5;
+    b.longitude = -1;
+    r.geotags[0] = a;
+    r.geotags[1] = b;
+    r.geotag_status = 2;
+    r.geotag_count = 2;
+    EXPECT_EQ(to_json(r),
+              base + R"J(,"geotags":[{"source":"EXIF GPS IFD (TIFF IFD0)","latitude":43.467081666666665,"longitude":-11.885,"altitude_m":-12,"datum":"WGS-84","datetime_utc":"2008-10-23 14:27:07"},{"source":"XMP \"packet\"","latitude":0.5,"longitude":-1}]})J");
+}
+
+TEST(JsonReport, FieldTypeNames) {
+    const char* expected[] = {"u8",  "u16", "u32", "u64", "i8",    "i16",   "i32",
+                              "i64", "f32", "f64", "ascii", "bytes", "unknown"};
+    for (uint32_t i = 0; i < 13; ++i)
+        EXPECT_STREQ(field_type_name(static_cast<field_type>(i)), expected[i]);
+    EXPECT_STREQ(field_type_name(static_cast<field_type>(1000)), "unknown");
+}
