@@ -1,7 +1,7 @@
 // Starts one command and reports its wall time and peak resident memory, for bench/run.
 //     launch REPORT_FILE command [args...]
-// writes "seconds max_rss_kib exit_status" to REPORT_FILE. Standard input and output of the
-// command are /dev/null. Timing here rather than in the Python runner leaves the runner's own
+// writes "seconds max_rss_kib exit_status" to REPORT_FILE. Standard input, output and error of
+// the command are /dev/null: every tool pays the same for what it writes, which is nothing. Timing here rather than in the Python runner leaves the runner's own
 // start-up costs out, and a launcher of about a megabyte keeps ru_maxrss honest: a child's
 // peak RSS starts from the size of the process that spawned it.
 #include <cstdio>
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     timespec start{}, end{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t pid = 0;
