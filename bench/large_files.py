@@ -364,8 +364,8 @@ def make_png(path, size, idat_max=0x7FFF0000):
 
 
 def make_tiff(path, size):
-    """Big-endian TIFF: IFD0 with one uncompressed RGB strip spanning the file, GPS IFD; the
-    strip is the hole. A classic TIFF stays below 4 GiB."""
+    """Little-endian TIFF, as most writers make them: IFD0 with one uncompressed RGB strip
+    spanning the file, GPS IFD; the strip is the hole. A classic TIFF stays below 4 GiB."""
     size = min(size, 0xFFFF0000)
     data_at = 4096
     width = 4096
@@ -373,15 +373,15 @@ def make_tiff(path, size):
     strip = width * height * 3
 
     def short(tag, *values):
-        return (tag, 3, len(values), struct.pack(">%dH" % len(values), *values))
+        return (tag, 3, len(values), struct.pack("<%dH" % len(values), *values))
 
     def long_(tag, value):
-        return (tag, 4, 1, struct.pack(">I", value))
+        return (tag, 4, 1, struct.pack("<I", value))
 
     entries = [short(256, width), long_(257, height), short(258, 8, 8, 8), short(259, 1),
                short(262, 2), long_(273, data_at), short(277, 3), long_(278, height),
                long_(279, strip), short(284, 1)]
-    block = tiff_block(">", entries)
+    block = tiff_block("<", entries)
     assert len(block) <= data_at
     out = _Sparse(path)
     out.put(0, block)
