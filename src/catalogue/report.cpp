@@ -1,8 +1,216 @@
-#include "catalogue/catalogue.h"
+// The file report: reading the header window of a file and choosing its catalogue entry.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// Stubs until identification is built.
-int analyze_file(const char*, file_report*) { return 2; }
-int identify_buffer(const uint8_t*, uint64_t, const char*, int64_t, file_report*) { return 2; }
-void free_report(file_report*) {}
-void decode_header(const uint8_t*, uint64_t, const format_entry&, file_report*) {}
-void sniff_document(const uint8_t*, uint64_t, file_report*) {}
+#include "catalogue/catalogue.h"
+#include "geotag/geotag.h"
+
+namespace {
+
+constexpr const char* unknown_format_text = "unknown format (no magic match, no known extension)";
+constexpr const char* out_of_memory_text = "out of memory";
+constexpr const char* by_magic = "magic";
+constexpr const char* by_extension = "extension";
+
+void reset_report(file_report* report, const char* path) {
+    *report = file_report{};
+    report->path = dup_string(path != nullptr ? path : "");
+    report->geotag_status = -1;
+}
+
+void set_error_from_errno(file_report* report, int error_number) {
+    std::free(report->error);
+    report->error = dup_string(std::strerror(error_number));
+}
+
+bool signature_matches(const format_entry& e, const uint8_t* window, uint64_t len) {
+    if (e.magic_len == 0) return false;
+    // Both terms are 32-bit, so the 64-bit sum cannot overflow.
+    if (len < uint64_t{e.magic_offset} + e.magic_len) return false;
+    return std::memcmp(window + e.magic_offset, e.magic, e.magic_len) == 0;
+}
+
+const format_entry* first_entry_with_extension(const char* ext) {
+    for (const format_entry& e : format_catalogue)
+        if (ext_equal_nocase(e.ext, ext)) return &e;
+    return nullptr;
+}
+
+// Reads up to want bytes from the start of the file. Returns the number delivered, or -1 with
+// errno set when the very first read fails: that is a failure of the file (a directory, an I/O
+// error), not its end. An error after some bytes arrived only shortens the window.
+int64_t read_window(int fd, uint8_t* buffer, uint64_t want) {
+    uint64_t done = 0;
+    while (done < want) {
+        ssize_t got = ::read(fd, buffer + done, static_cast<size_t>(want - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            // A pipe or device with nothing to give yet is an empty window, not an error.
+            if (done == 0 && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+            break;
+        }
+        if (got == 0) break;
+        done += static_cast<uint64_t>(got);
+    }
+    return static_cast<int64_t>(done);
+}
+
+}  // namespace
+
+int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64_t size,
+                    file_report* report) {
+    if (report == nullptr) return 2;
+    reset_report(report, path);
+    report->size = size;
+    report->status = 3;
+    if (window == nullptr) len = 0;
+
+    // Magic scan: the first max_matches matches are listed; the best is the longest signature
+    // over all matches, the first in catalogue order among equals.
+    const format_entry* matches[max_matches];
+    int match_count = 0;
+    const format_entry* best = nullptr;
+    for (const format_entry& e : format_catalogue) {
+        if (!signature_matches(e, window, len)) continue;
+        if (match_count < max_matches) matches[match_count++] = &e;
+        if (best == nullptr || e.magic_len > best->magic_len) best = &e;
+    }
+
+    const char* ext = file_extension(path);
+    const format_entry* chosen = nullptr;
+    if (best != nullptr) {
+        chosen = best;
+        if (match_count >= 2 && ext[0] != '\0') {
+            for (int i = 0; i < match_count; ++i) {
+                if (ext_equal_nocase(matches[i]->ext, ext)) {
+                    chosen = matches[i];
+                    break;
+                }
+            }
+        }
+        report->identified_by = by_magic;
+    } else if (ext[0] != '\0') {
+        chosen = first_entry_with_extension(ext);
+        if (chosen != nullptr) report->identified_by = by_extension;
+    }
+
+    const uint64_t dump_len = len < hexdump_limit ? len : hexdump_limit;
+    if (chosen == nullptr) {
+        report->error = dup_string(unknown_format_text);
+        report->hexdump = hex_join(window, static_cast<std::size_t>(dump_len));
+        return 3;
+    }
+
+    if (chosen->magic_len != 0) {
+        report->has_magic = 1;
+        uint32_t n = chosen->magic_len < max_magic_len ? chosen->magic_len : uint32_t{max_magic_len};
+        std::memcpy(report->magic, chosen->magic, n);
+        report->magic_len = n;
+        report->magic_offset = chosen->magic_offset;
+    }
+
+    if (best != nullptr && match_count >= 2) {
+        for (int i = 0; i < match_count && report->candidate_count < max_candidates; ++i) {
+            if (matches[i] == chosen) continue;
+            report->candidates[report->candidate_count++] = candidate{matches[i]->ext, matches[i]->task};
+        }
+    }
+
+    report->task = chosen->task;
+    report->ext = chosen->ext;
+    report->name = chosen->name;
+    report->kind = chosen->kind;
+    report->big_endian = chosen->big_endian;
+    report->layout_count = chosen->layout_count;
+    report->identified = 1;
+    report->status = 0;
+
+    if (chosen->kind == format_kind::text)
+        sniff_document(window, len, report);
+    else if (chosen->layout_count < 1 || chosen->layout == nullptr)
+        report->hexdump = hex_join(window, static_cast<std::size_t>(dump_len));
+    else
+        decode_header(window, len, *chosen, report);
+    return 0;
+}
+
+int analyze_file(const char* path, file_report* report) {
+    if (report == nullptr) return 2;
+    reset_report(report, path);
+    report->size = -1;
+    report->status = 2;
+    if (path == nullptr) path = "";
+
+    struct stat st {};
+    if (::stat(path, &st) != 0) {
+        set_error_from_errno(report, errno);
+        return 2;
+    }
+    const int64_t size = st.st_size;
+    uint8_t* buffer = nullptr;
+    int64_t got = 0;
+    {
+        input_file file(path);
+        if (!file.is_open()) {
+            set_error_from_errno(report, file.error());
+            return 2;
+        }
+        // Some file systems give a directory a size of 0, so the read alone would not always
+        // show it.
+        if (S_ISDIR(st.st_mode)) {
+            set_error_from_errno(report, EISDIR);
+            return 2;
+        }
+        const uint64_t window_len = size <= 0 ? 0
+                                    : static_cast<uint64_t>(size) < header_window_size
+                                        ? static_cast<uint64_t>(size)
+                                        : header_window_size;
+        buffer = static_cast<uint8_t*>(std::malloc(window_len > 0 ? window_len : 1));
+        if (buffer == nullptr) {
+            std::free(report->error);
+            report->error = dup_string(out_of_memory_text);
+            return 2;
+        }
+        got = read_window(file.fd(), buffer, window_len);
+        if (got < 0) {
+            set_error_from_errno(report, errno);
+            std::free(buffer);
+            return 2;
+        }
+    }
+
+    std::free(report->path);
+    report->path = nullptr;
+    const int result = identify_buffer(buffer, static_cast<uint64_t>(got), path, size, report);
+    std::free(buffer);
+
+    if (result == 0) {
+        const int found = collect_geotags(path, report->task, report->geotags, max_geotags);
+        report->geotag_status = found;
+        report->geotag_count = found >= 0 ? (found <= max_geotags ? found : max_geotags) : 0;
+    }
+    return result;
+}
+
+void free_report(file_report* report) {
+    if (report == nullptr) return;
+    std::free(report->path);
+    std::free(report->error);
+    if (report->fields != nullptr) {
+        for (int i = 0; i < report->field_count; ++i) {
+            std::free(report->fields[i].display);
+            std::free(report->fields[i].raw);
+        }
+        std::free(report->fields);
+    }
+    std::free(report->declaration);
+    std::free(report->root_element);
+    std::free(report->version);
+    std::free(report->first_key);
+    std::free(report->first_line);
+    std::free(report->hexdump);
+    *report = file_report{};
+}

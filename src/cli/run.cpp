@@ -1,5 +1,114 @@
-#include "cli/cli.h"
+// The argument scan and the run loop over the file operands.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
-// Stubs until the command line is built.
-int run_morvi(int, char**) { return 1; }
-void print_text_report(const char*, const file_report*, int) {}
+#include "cli/cli.h"
+#include "json/json.h"
+
+namespace {
+
+constexpr const char* version_text = "1.1.0";
+
+const char* program_path = "morvi";
+
+void print_usage() {
+    std::fprintf(stderr, "Usage: %s <file>... [--json] [--list]\n", program_path);
+    std::fputs("  morvi identifies a file's format and decodes its header.\n", stderr);
+    std::fputs("  --json   print machine-readable JSON, one object per file (one per line)\n", stderr);
+    std::fputs("  --list   list all known formats (task, extension, name, derivation is in "
+               "formats.json)\n",
+               stderr);
+}
+
+void print_format_list() {
+    std::printf("%-6s %-8s %s\n", "task", "ext", "name");
+    const int count = format_count();
+    for (int i = 0; i < count; ++i) {
+        format_info info{};
+        if (format_at(i, &info) == 0)
+            std::printf("%-6u %-8s %s\n", static_cast<unsigned>(info.task), info.ext, info.name);
+    }
+    std::printf("%d formats\n", count);
+}
+
+// An error line names the file; when standard error is a terminal the path is escaped, so
+// that a hostile file name cannot drive it. Standard output is flushed first, so the lines of
+// both streams keep their order when they go to one place.
+void print_file_error(const char* path, const char* message) {
+    std::fflush(stdout);
+    write_untrusted(stderr, path, stream_is_terminal(stderr));
+    std::fprintf(stderr, ": %s\n", message);
+}
+
+int merge_status(int run_status, int file_status) {
+    if (file_status == 2) return 2;
+    if (file_status == 3 && run_status != 2) return 3;
+    return run_status;
+}
+
+}  // namespace
+
+int run_morvi(int argc, char** argv) {
+    if (argc >= 1 && argv != nullptr && argv[0] != nullptr) program_path = argv[0];
+    if (argc < 2) {
+        print_usage();
+        return 1;
+    }
+
+    bool json = false;
+    bool list = false;
+    std::vector<const char*> files;
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (std::strcmp(word, "--json") == 0) {
+            json = true;
+        } else if (std::strcmp(word, "--list") == 0) {
+            list = true;
+        } else if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0) {
+            print_usage();
+            return 0;
+        } else if (std::strcmp(word, "--version") == 0) {
+            std::printf("morvi %s\n", version_text);
+            std::fflush(stdout);
+            return 0;
+        } else {
+            files.push_back(word);
+        }
+    }
+
+    if (list) {
+        print_format_list();
+        std::fflush(stdout);
+        return 0;
+    }
+    if (files.empty()) {
+        print_usage();
+        return 1;
+    }
+
+    int run_status = 0;
+    file_report report{};
+    for (const char* path : files) {
+        const int status = analyze_file(path, &report);
+        if (status == 2) print_file_error(path, report.error != nullptr ? report.error : "unreadable");
+        run_status = merge_status(run_status, status);
+        if (json) {
+            char* line = report_to_json(&report);
+            if (line != nullptr) {
+                std::fputs(line, stdout);
+                std::fputc('\n', stdout);
+                std::free(line);
+            } else {
+                print_file_error(path, "failed to serialize JSON");
+                if (run_status == 0) run_status = 2;
+            }
+        } else if (status == 0 || status == 3) {
+            print_text_report(path, &report, status);
+        }
+        free_report(&report);
+    }
+    std::fflush(stdout);
+    return run_status;
+}

@@ -1,3 +1,9 @@
+// The process-wide geotag collector, its two entry points and the text section.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
 #include "geotag/geotag.h"
 
 geotag_collection geotag_list{0, {}, ""};
@@ -8,9 +14,64 @@ int add_geotag(const geotag& tag) {
     return 1;
 }
 
-// Stubs until the collector's outputs are built.
-int collect_geotags(const char*, uint32_t, geotag*, int) { return -1; }
-void print_geotags(const char*, uint32_t) {}
-void format_dms(double, int, char* buffer, std::size_t size) {
-    if (size) buffer[0] = '\0';
+// Task numbers above the signed range belong to no dispatch row.
+static int32_t dispatch_task(uint32_t task) {
+    return task <= INT32_MAX ? static_cast<int32_t>(task) : -1;
+}
+
+int collect_geotags(const char* path, uint32_t task, geotag* dest, int max) {
+    if (find_geotags(path, dispatch_task(task)) < 0) return -1;
+    const int n = geotag_list.count < max ? geotag_list.count : max;
+    if (n <= 0 || dest == nullptr) return n;
+    for (int i = 0; i < n; ++i) dest[i] = geotag_list.items[i];
+    return n;
+}
+
+void format_dms(double value, int is_latitude, char* buffer, std::size_t size) {
+    char letter = is_latitude ? 'N' : 'E';
+    if (value < 0) {
+        letter = is_latitude ? 'S' : 'W';
+        value = -value;
+    }
+    // Degrees are kept as a whole double rather than a 32-bit integer: EXIF rationals reach
+    // four billion degrees, and the text then still shows the value the file holds. Adding 0.0
+    // turns the truncation of -0.0 into 0, as an integer conversion would.
+    const double degrees = std::isfinite(value) ? std::trunc(value) + 0.0 : value;
+    const double f = std::isfinite(value) ? (value - degrees) * 60.0 : 0.0;
+    // f lies in [0, 60] for every finite value, so the conversion is defined.
+    const int minutes = static_cast<int>(f);
+    const double seconds = (f - minutes) * 60.0;
+    std::snprintf(buffer, size, "%.0f\xC2\xB0%d'%05.2f\"%c", degrees, minutes, seconds, letter);
+}
+
+// Datum and date-time come from the file: on a terminal their control bytes are shown escaped.
+template <std::size_t N>
+static void print_file_text(const char* label, const char (&text)[N], bool terminal) {
+    std::fputs(label, stdout);
+    write_untrusted(stdout, std::string_view(text, strnlen(text, N)), terminal);
+    std::fputc('\n', stdout);
+}
+
+void print_geotags(const char* path, uint32_t task) {
+    if (find_geotags(path, dispatch_task(task)) < 0) return;
+    std::fputs("Geotagging:\n", stdout);
+    if (geotag_list.count == 0) {
+        std::printf("  none found (searched %s)\n", geotag_list.searched);
+        return;
+    }
+    const bool terminal = stream_is_terminal(stdout);
+    char dms[64];
+    for (int i = 0; i < geotag_list.count; ++i) {
+        const geotag& tag = geotag_list.items[i];
+        std::printf("  source: %.*s\n", int(sizeof tag.source), tag.source);
+        format_dms(tag.latitude, 1, dms, sizeof dms);
+        std::printf("  gps_latitude: %.6f (%s)\n", tag.latitude, dms);
+        format_dms(tag.longitude, 0, dms, sizeof dms);
+        std::printf("  gps_longitude: %.6f (%s)\n", tag.longitude, dms);
+        if (tag.has_altitude)
+            std::printf("  gps_altitude_m: %.3f (%s sea level)\n", tag.altitude_m,
+                        tag.below_sea_level ? "below" : "above");
+        if (tag.has_datum) print_file_text("  gps_datum: ", tag.datum, terminal);
+        if (tag.has_datetime) print_file_text("  gps_datetime_utc: ", tag.datetime_utc, terminal);
+    }
 }

@@ -1,7 +1,65 @@
+// The geotag search: one row per format family, naming the walk and what it looks at.
+#include <cstddef>
+
 #include "geotag/geotag.h"
 
-// Stub until the dispatch table is built.
-int find_geotags(const char*, int32_t) {
+namespace {
+
+constexpr std::size_t max_row_tasks = 7;
+
+struct search_row {
+    int32_t tasks[max_row_tasks];
+    std::size_t task_count;
+    void (*walk)(const char* path);
+    const char* searched;  // shown by the "none found" line
+};
+
+const search_row search_table[] = {
+    {{3, 4, 207, 370, 373, 412, 415}, 7, search_quicktime,
+     "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_"},
+    {{110}, 1, search_cr3, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
+    {{329}, 1, search_jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)"},
+    {{48, 286, 287}, 3, search_heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item"},
+    {{331, 332}, 2, search_jpeg, "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1"},
+    {{564}, 1, search_png, "EXIF GPS IFD in PNG eXIf chunk; XMP in PNG iTXt/tEXt chunk"},
+    {{861}, 1, search_webp, "EXIF GPS IFD in WebP EXIF chunk; XMP in WebP XMP chunk"},
+    {{575}, 1, search_psd, "EXIF GPS IFD in PSD resource 1058; XMP in PSD resource 1060"},
+    {{199}, 1, search_exr, "EXR header attributes longitude/latitude/altitude"},
+    {{47, 140}, 2, search_avi, "XMP packet in AVI _PMX chunk (RIFF INFO has no GPS field)"},
+    {{399, 805}, 2, search_matroska, "XMP packet in MKV attachment (Matroska has no native GPS field)"},
+    {{109, 144, 445}, 3, search_tiff, "EXIF GPS IFD (TIFF IFD0)"},
+    {{257, 730}, 2, search_geotiff, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation"},
+};
+
+const search_row* find_row(int32_t task) {
+    for (const search_row& row : search_table)
+        for (std::size_t i = 0; i < row.task_count; ++i)
+            if (row.tasks[i] == task) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+int find_geotags(const char* path, int32_t task) {
     geotag_list.count = 0;
-    return -1;
+    const search_row* row = find_row(task);
+    if (row == nullptr) return -1;
+    // Set before the file is opened, so that an unreadable file still says what was searched.
+    geotag_list.searched = row->searched;
+    row->walk(path);
+    return geotag_list.count;
+}
+
+// The TIFF-based files are their own EXIF block: IFD0 of the file holds the GPS IFD pointer.
+void search_tiff(const char* path) {
+    const file_bytes file = read_whole_file(path, whole_file_cap);
+    if (file) add_tiff_gps(file.bytes());
+}
+
+// TIFF and GeoTIFF files can give two geotags, the EXIF one first.
+void search_geotiff(const char* path) {
+    const file_bytes file = read_whole_file(path, whole_file_cap);
+    if (!file) return;
+    add_tiff_gps(file.bytes());
+    read_geotiff(file.bytes());
 }

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "geotag/bytes.h"
+#include "geotag/geotag.h"
+#include "geotag/read_ahead.h"
+
+namespace {
+
+constexpr uint64_t id_segment = 0x18538067;
+constexpr uint64_t id_attachments = 0x1941A469;
+constexpr uint64_t id_cluster = 0x1F43B675;
+constexpr uint64_t id_attached_file = 0x61A7;
+constexpr uint64_t id_file_name = 0x466E;
+constexpr uint64_t id_file_data = 0x465C;
+
+constexpr const char* xmp_source = "XMP packet (MKV attachment)";
+
+// Length of a variable-length number from its first byte: 1 plus the leading zero bits.
+unsigned vint_length(uint8_t first) { return unsigned(std::countl_zero(first)) + 1; }
+
+bool ends_with_xmp(const char* name) {
+    std::size_t n = std::strlen(name);
+    if (n < 4) return false;
+    const char* tail = name + n - 4;
+    return tail[0] == '.' && (tail[1] | 0x20) == 'x' && (tail[2] | 0x20) == 'm' &&
+           (tail[3] | 0x20) == 'p';
+}
+
+bool holds_xmpmeta(byte_span data) {
+    constexpr std::string_view needle = "<x:xmpmeta";
+    return std::search(data.begin(), data.end(), needle.begin(), needle.end()) != data.end();
+}
+
+int parse_ebml_header(read_ahead& headers, uint64_t pos, uint64_t end, ebml_header* out) {
+    // A header starting at or past the bound cannot end below it; no read is needed to know.
+    if (pos >= end) return 0;
+    uint8_t head[12];  // an ID of up to 4 bytes and a size of up to 8
+    uint64_t got = headers.read_some(pos, head, sizeof head);
+    if (got == 0 || head[0] == 0) return 0;
+    unsigned id_length = vint_length(head[0]);
+    if (id_length > 4 || got < id_length + 1) return 0;
+    uint64_t id = 0;
+    for (unsigned i = 0; i < id_length; ++i) id = id << 8 | head[i];
+
+    uint8_t first = head[id_length];
+    if (first == 0) return 0;
+    unsigned size_length = vint_length(first);
+    if (got < id_length + size_length) return 0;
+    uint64_t size = first & (0xFFu >> size_length);
+    for (unsigned i = 1; i < size_length; ++i) size = size << 8 | head[id_length + i];
+
+    uint64_t data_start = pos + id_length + size_length;  // pos < end, so this cannot wrap
+    if (data_start < pos || data_start > end) return 0;
+    out->id = id;
+    out->data_start = data_start;
+    bool unknown = size == (uint64_t(1) << (7 * size_length)) - 1;
+    // An element never reaches past the bound it was read with.
+    out->data_end = unknown || size > end - data_start ? end : data_start + size;
+    return 1;
+}
+
+// Reads one AttachedFile and hands an XMP attachment to the reader. Returns true when the
+// attachment had data, whatever the reader made of it.
+bool read_attached_file(const input_file& file, read_ahead& headers, const ebml_header& attached) {
+    char name[256] = {};
+    owned_span data;
+    uint64_t pos = attached.data_start;
+    ebml_header child{};
+    while (pos < attached.data_end && parse_ebml_header(headers, pos, attached.data_end, &child)) {
+        uint64_t length = child.data_end - child.data_start;
+        if (child.id == id_file_name) {
+            uint64_t n = std::min<uint64_t>(length, sizeof name - 1);
+            if (owned_span text = read_span(file, child.data_start, n)) {
+                std::memcpy(name, text.data.get(), static_cast<std::size_t>(n));
+                name[n] = '\0';
+            }
+        } else if (child.id == id_file_data && length <= span_cap) {
+            data = read_span(file, child.data_start, length);
+        }
+        if (child.data_end <= pos) break;
+        pos = child.data_end;
+    }
+    if (!data) return false;
+    if (ends_with_xmp(name) || (data.size >= 10 && holds_xmpmeta(data.bytes()))) {
+        geotag tag{};
+        if (read_xmp_gps(data.bytes(), xmp_source, &tag)) add_geotag(tag);
+    }
+    return true;
+}
+
+// Returns true when the whole walk is over: an attachment with data has left a geotag.
+bool walk_attachments(const input_file& file, read_ahead& headers, const ebml_header& attachments) {
+    uint64_t pos = attachments.data_start;
+    ebml_header child{};
+    while (pos < attachments.data_end &&
+           parse_ebml_header(headers, pos, attachments.data_end, &child)) {
+        if (child.id == id_attached_file && read_attached_file(file, headers, child) &&
+            geotag_list.count > 0)
+            return true;
+        if (child.data_end <= pos) break;
+        pos = child.data_end;
+    }
+    return false;
+}
+
+bool walk_segment(const input_file& file, read_ahead& headers, const ebml_header& segment) {
+    uint64_t pos = segment.data_start;
+    ebml_header child{};
+    while (pos < segment.data_end && parse_ebml_header(headers, pos, segment.data_end, &child)) {
+        if (child.id == id_attachments && walk_attachments(file, headers, child)) return true;
+        // Clusters hold the media; attachments written after the first one are not looked for.
+        if (child.id == id_cluster) break;
+        if (child.data_end <= pos) break;
+        pos = child.data_end;
+    }
+    return false;
+}
+
+}  // namespace
+
+int read_ebml_header(const input_file& file, uint64_t pos, uint64_t end, ebml_header* out) {
+    read_ahead headers(file);
+    return parse_ebml_header(headers, pos, end, out);
+}
+
+void search_matroska(const char* path) {
+    input_file file(path);
+    if (!file.is_open()) return;
+    uint64_t end = std::min(file.size(), whole_file_cap);
+    read_ahead headers(file);
+    uint64_t pos = 0;
+    ebml_header element{};
+    while (pos < end && parse_ebml_header(headers, pos, end, &element)) {
+        if (element.id == id_segment && element.data_start < element.data_end &&
+            walk_segment(file, headers, element))
+            return;
+        if (element.data_end <= pos) break;
+        pos = element.data_end;
+    }
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Runs `morvi --json` over every file below the given directories and parses each line with
+Python's JSON parser, refusing the NaN and Infinity words that JSON does not have.
+
+Usage: check_json_lines.py MORVI DIR...
+"""
+import json
+import os
+import subprocess
+import sys
+
+
+def refuse_constant(word):
+    raise ValueError(f"not JSON: {word}")
+
+
+def main():
+    morvi, dirs = sys.argv[1], sys.argv[2:]
+    files = []
+    for top in dirs:
+        if not os.path.isdir(top):
+            continue
+        for root, subdirs, names in os.walk(top):
+            subdirs.sort()
+            files.extend(os.path.join(root, n) for n in sorted(names))
+    if not files:
+        print("no files to check")
+        return 1
+    out = subprocess.run([morvi, "--json", *files], stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, check=False).stdout
+    lines = out.split(b"\n")
+    if lines[-1] != b"":
+        print("output does not end with a newline")
+        return 1
+    lines.pop()
+    problems = 0
+    if len(lines) != len(files):
+        print(f"{len(files)} files but {len(lines)} lines")
+        problems += 1
+    for path, line in zip(files, lines):
+        try:
+            # Paths and file texts are copied byte for byte; bytes that are not UTF-8 are kept
+            # as they are rather than counted against the JSON.
+            obj = json.loads(line.decode("utf-8", "surrogateescape"), parse_constant=refuse_constant)
+        except ValueError as e:
+            print(f"{path}: {e}: {line[:200]!r}")
+            problems += 1
+            continue
+        if not isinstance(obj, dict) or obj.get("file") != path:
+            print(f"{path}: line is not this file's object: {line[:200]!r}")
+            problems += 1
+    print(f"{len(lines) - problems} passed, {problems} failed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,200 @@
+// The text report's exact lines, printed from reports that identification filled.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "cli/cli.h"
+#include "test_support.h"
+
+using namespace test_support;
+
+namespace {
+
+// Identifies the window as a file of that path and returns its text report.
+std::string report_text(const bytes& window, const char* path) {
+    file_report r{};
+    const int status = identify_buffer(window.data(), window.size(), path,
+                                       static_cast<int64_t>(window.size()), &r);
+    std::string out = capture_stdout([&] { print_text_report(path, &r, status); });
+    free_report(&r);
+    return out;
+}
+
+const std::string em_dash = "\xE2\x80\x94";
+const std::string columns = "  offset   size   field                        value\n";
+
+TEST(TextReport, UnknownFiles) {
+    EXPECT_EQ(report_text({}, "empty"),
+              "File: empty (0 bytes)\n"
+              "Format: unknown (no magic match, no known extension)\n"
+              "First 64 bytes:\n"
+              "  \n");
+    const bytes ten = {'z', 'q', 1, 2, 3, 4, 5, 6, 7, 0xff};
+    EXPECT_EQ(report_text(ten, "ten.nosuchext"),
+              "File: ten.nosuchext (10 bytes)\n"
+              "Format: unknown (no magic match, no known extension)\n"
+              "First 64 bytes:\n"
+              "  7a 71 01 02 03 04 05 06 07 ff \n");
+}
+
+TEST(TextReport, ChosenByExtensionShowsTheCataloguesSignature) {
+    std::string expected = "File: x.zip (0 bytes)\n"
+                           "Format: ZIP archive (.ZIP) " + em_dash + " task 857\n"
+                           "Identified by: extension\n"
+                           "Magic: 50 4b 03 04 at offset 0\n"
+                           "Header (little-endian):\n" + columns;
+    const char* names[] = {"signature", "version_needed", "flags", "method", "mod_time", "mod_date",
+                           "crc32", "compressed_size", "uncompressed_size", "filename_len",
+                           "extra_len"};
+    const unsigned offsets[] = {0, 4, 6, 8, 10, 12, 14, 18, 22, 26, 28};
+    const unsigned sizes[] = {4, 2, 2, 2, 2, 2, 4, 4, 4, 2, 2};
+    for (int i = 0; i < 11; ++i) {
+        char row[128];
+        std::snprintf(row, sizeof row, "  %-8u %-6u %-28s %s\n", offsets[i], sizes[i], names[i],
+                      "(beyond header window / EOF)");
+        expected += row;
+    }
+    EXPECT_EQ(report_text({}, "x.zip"), expected);
+}
+
+TEST(TextReport, SharedMagicNoteAndCandidates) {
+    const bytes bz = concat({text_bytes("BZh91AY&SY"), zeros(10)});
+    const std::string out = report_text(bz, "a.tb2");
+    EXPECT_NE(out.find("Format: TB2 file (.TB2) " + em_dash + " task 720\n"
+                       "Identified by: magic\n"
+                       "Magic: 42 5a 68 at offset 0\n"
+                       "Note: 3 formats share this magic; extension disambiguated to .TB2.\n"
+                       "Other candidates: .BZ2 (task 72) .TBZ2 (task 722)\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(TextReport, Documents) {
+    EXPECT_EQ(report_text(text_bytes("<?xml version=\"1.0\"?>\n<svg version=\"1.1\"/>"), "a.xml"),
+              "File: a.xml (42 bytes)\n"
+              "Format: XML (.XML) " + em_dash + " task 839\n"
+              "Identified by: magic\n"
+              "Magic: 3c 3f 78 6d 6c at offset 0\n"
+              "Note: 48 formats share this magic; extension disambiguated to .XML.\n"
+              "Other candidates: .CDXML (task 83) .COMPILE (task 102) .CONFIG (task 103) .CSPROJ "
+              "(task 116) .DAE (task 124) .E2D (task 164) .EP (task 182) .FB2 (task 217) .FODG "
+              "(task 235) .FODP (task 236) .FODS (task 237) .FODT (task 238) .GDT (task 254) .GPX "
+              "(task 266) .GRAPHML (task 267) .GXL (task 276) .JNLP (task 327) .JVX (task 337) "
+              ".KML (task 341) .LABEL (task 349) .MODULES (task 407) .NFO (task 451) .NPR (task "
+              "455) .OSC (task 485) .OSM (task 487) .OWL (task 500) .POM (task 565) .PTF (task 580) "
+              ".RUA (task 628) .SEC (task 652) .SRX (task 685) .TWB (task 741) .UXF (task 758) "
+              ".VBOX (task 764) .VBPROJ (task 766) .VDX (task 776) .VSQX (task 795) .VVVVVV (task "
+              "801) .WLMP (task 812) .WSC (task 821) .X3D (task 825) .XRBL (task 827) .XDM (task "
+              "829) .XSD (task 843) .XSL (task 845) .XSLT (task 846) .XSPF (task 848)\n"
+              "Document type: XML\n"
+              "XML declaration: <?xml version=\"1.0\"?>\n"
+              "Root element: svg\n"
+              "Version attribute: 1.1\n");
+
+    const std::string ini = report_text(text_bytes("{\"k\":1}"), "conf.ini");
+    EXPECT_EQ(ini, "File: conf.ini (7 bytes)\n"
+                   "Format: Ini (.INI) " + em_dash + " task 311\n"
+                   "Identified by: extension\n"
+                   "Document type: JSON\n"
+                   "First key: k\n");
+    EXPECT_EQ(report_text(text_bytes("[]"), "conf.ini").substr(ini.find("Document")),
+              "Document type: text\nFirst line: []\n");
+    EXPECT_EQ(report_text(text_bytes("[1]"), "conf.ini").substr(ini.find("Document")),
+              "Document type: JSON\n");
+}
+
+TEST(TextReport, DumpsForFormatsWithoutALayout) {
+    // Task 398 (.MKA) is binary without a layout: "magic-only".
+    const bytes mka = concat({{0x1a, 0x45, 0xdf, 0xa3}, {0x01, 0x02}});
+    EXPECT_EQ(report_text(mka, "a.mka"),
+              "File: a.mka (6 bytes)\n"
+              "Format: MKA file (.MKA) " + em_dash + " task 398\n"
+              "Identified by: magic\n"
+              "Magic: 1a 45 df a3 at offset 0\n"
+              "Note: 3 formats share this magic; extension disambiguated to .MKA.\n"
+              "Other candidates: .MKV (task 399) .WEBM (task 805)\n"
+              "Header layout: not derived for this format (see formats.json, derivation: "
+              "magic-only).\n"
+              "First 64 bytes:\n"
+              "  1a 45 df a3 01 02 \n");
+    // Task 85 (.CGM) is of unknown kind; an empty file of it dumps nothing.
+    EXPECT_EQ(report_text({}, "pic.cgm"),
+              "File: pic.cgm (0 bytes)\n"
+              "Format: CGM (.CGM) " + em_dash + " task 85\n"
+              "Identified by: extension\n"
+              "Magic: 00 40 at offset 0\n"
+              "Header layout: not derived for this format (see formats.json, derivation: "
+              "unknown).\n"
+              "First 64 bytes:\n"
+              "  \n");
+}
+
+TEST(TextReport, MissingMembersPrintAsEmpty) {
+    // What a report looks like after allocations failed: a header with no rows, a text
+    // document without its first line, an unknown file without its dump.
+    file_report r{};
+    r.path = dup_string("p.bin");
+    r.size = 5;
+    r.identified = 1;
+    r.name = "Bin File";
+    r.ext = ".BIN";
+    r.task = 62;
+    r.identified_by = "extension";
+    r.has_header = 1;
+    r.big_endian = 1;
+    std::string out = capture_stdout([&] { print_text_report("p.bin", &r, 0); });
+    EXPECT_EQ(out, "File: p.bin (5 bytes)\n"
+                   "Format: Bin File (.BIN) " + em_dash + " task 62\n"
+                   "Identified by: extension\n"
+                   "Header (big-endian):\n" + columns);
+
+    r.has_header = 0;
+    r.document = document_type::text;
+    out = capture_stdout([&] { print_text_report("p.bin", &r, 0); });
+    EXPECT_NE(out.find("Document type: text\nFirst line: \n"), std::string::npos);
+
+    r.identified = 0;
+    r.document = document_type::none;
+    out = capture_stdout([&] { print_text_report("p.bin", &r, 3); });
+    EXPECT_EQ(out, "File: p.bin (5 bytes)\n"
+                   "Format: unknown (no magic match, no known extension)\n"
+                   "First 64 bytes:\n"
+                   "  \n");
+    free_report(&r);
+}
+
+TEST(TextReport, LongFieldNamesWidenTheirRow) {
+    const layout_field fields[] = {{"a_field_name_longer_than_28_chars", 0, 1, field_type::u8}};
+    const format_entry entry{9999, ".T", "test", "", 0, 0, fields, 1, format_kind::binary, 0};
+    const bytes data = {9};
+    file_report r{};
+    r.identified = 1;
+    r.name = "test";
+    r.ext = ".T";
+    r.identified_by = "magic";
+    decode_header(data.data(), data.size(), entry, &r);
+    const std::string out = capture_stdout([&] { print_text_report("t", &r, 3); });
+    EXPECT_NE(out.find("  0        1      a_field_name_longer_than_28_chars 9\n"), std::string::npos)
+        << out;
+    free_report(&r);
+}
+
+TEST(WriteUntrusted, EscapesControlBytesOnlyForATerminal) {
+    const std::string hostile = std::string("a\tb\x1b[2J\r\n\x7f\x01\x00z", 13) + "\xc3\xa9";
+    std::FILE* tmp = std::tmpfile();
+    write_untrusted(tmp, hostile, true);
+    write_untrusted(tmp, "|", true);
+    write_untrusted(tmp, hostile, false);
+    std::fflush(tmp);
+    std::rewind(tmp);
+    std::string got;
+    char buf[256];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, tmp)) > 0) got.append(buf, n);
+    std::fclose(tmp);
+    EXPECT_EQ(got, "a\tb\\x1b[2J\\x0d\\x0a\\x7f\\x01\\x00z\xc3\xa9|" + hostile);
+}
+
+}  // namespace

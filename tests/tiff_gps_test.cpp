@@ -1,0 +1,475 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "geotag/geotag.h"
+#include "tiff_builder.h"
+
+namespace {
+
+std::span<const uint8_t> span_of(const std::vector<uint8_t>& v) { return {v.data(), v.size()}; }
+
+// ---------------------------------------------------------------------------------------------
+// Directory entries
+
+TEST(FindIfdEntry, ValueInsideTheEntryOrAtItsOffset) {
+    tiff_builder b;
+    const uint32_t ifd = b.add_ifd({b.long1(10, 77), b.ascii(1, "N"), b.ascii(2, "ABC"),
+                                    b.ascii(3, "WGS-84"), b.long1(13, 5, 13)});
+    const auto& bytes = b.bytes();
+    const uint64_t first_entry = ifd + 2;
+    ifd_value v{};
+
+    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 10, &v), 1);
+    EXPECT_EQ(v.offset, first_entry + 8);
+    EXPECT_EQ(v.type, 4);
+    EXPECT_EQ(v.count, 1u);
+    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 1, &v), 1);  // "N" and its NUL
+    EXPECT_EQ(v.offset, first_entry + 12 + 8);
+    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 2, &v), 1);  // 4 bytes exactly
+    EXPECT_EQ(v.offset, first_entry + 24 + 8);
+    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 3, &v), 1);  // 7 bytes: out of line
+    EXPECT_EQ(v.count, 7u);
+    EXPECT_EQ(std::memcmp(bytes.data() + v.offset, "WGS-84", 7), 0);
+    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 13, &v), 1);  // type IFD is a type
+    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 99, &v), 0);
+}
+
+TEST(FindIfdEntry, DirectoryThatDoesNotFitYieldsNothing) {
+    tiff_builder b;
+    const uint32_t empty = b.add_ifd({});
+    const uint32_t two = b.add_ifd({b.long1(1, 1), b.long1(2, 2)});
+    std::vector<uint8_t> bytes = b.bytes();
+    ifd_value v{};
+    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, empty, 0, &v), 0);
+
+    // The first entry fits, the second is cut: the directory as a whole is refused.
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + two + 2 + 12 + 6);
+    EXPECT_EQ(find_ifd_entry(span_of(cut), false, two, 1, &v), 0);
+    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, two, 1, &v), 1);
+
+    for (uint32_t offset : {uint32_t(bytes.size()), uint32_t(bytes.size() - 1), 0xFFFFFFFFu})
+        EXPECT_EQ(find_ifd_entry(span_of(bytes), false, offset, 1, &v), 0) << offset;
+}
+
+TEST(FindIfdEntry, OnlyTheFirstEntryOfATagCounts) {
+    tiff_builder b;
+    const uint32_t unusable_first =
+        b.add_ifd({tiff_entry{7, 0, 1, {1, 0, 0, 0}}, b.long1(7, 42)});
+    const uint32_t usable_first = b.add_ifd({b.long1(7, 42), b.long1(7, 43)});
+    const auto& bytes = b.bytes();
+    ifd_value v{};
+    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, unusable_first, 7, &v), 0);
+    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, usable_first, 7, &v), 1);
+    EXPECT_EQ(read_u32(bytes.data() + v.offset, 0), 42u);
+}
+
+TEST(FindIfdEntry, RefusesBadTypesSizesAndOffsets) {
+    struct bad_case {
+        const char* what;
+        tiff_entry entry;
+    };
+    tiff_builder b;
+    const std::vector<bad_case> cases = {
+        {"type 0", {1, 0, 1, {}}},
+        {"type 14", {1, 14, 1, {}}},
+        {"type 0xFFFF", {1, 0xFFFF, 1, {}}},
+        {"count times size overflows 32 bits", {1, 12, 0xFFFFFFFFu, {}, 16}},
+        {"size above 2^31 - 1", {1, 4, 0x20000000u, {}, 16}},
+        {"value runs past the block", {1, 5, 3, {}, 20}},
+        {"value offset near 2^32", {1, 2, 8, {}, 0xFFFFFFF0u}},
+    };
+    for (const bad_case& c : cases) {
+        tiff_builder one;
+        const uint32_t ifd = one.add_ifd({c.entry});
+        ifd_value v{};
+        EXPECT_EQ(find_ifd_entry(span_of(one.bytes()), false, ifd, 1, &v), 0) << c.what;
+    }
+}
+
+TEST(NumberReaders, RationalsDmsAndDoublesInBothByteOrders) {
+    for (bool be : {false, true}) {
+        tiff_builder b(be);
+        const tiff_entry r = b.rationals(0, {{41, 1}, {30, 2}, {0, 0}});
+        EXPECT_DOUBLE_EQ(read_rational(r.value.data(), be), 41.0);
+        EXPECT_DOUBLE_EQ(read_rational(r.value.data() + 8, be), 15.0);
+        EXPECT_DOUBLE_EQ(read_rational(r.value.data() + 16, be), 0.0);  // denominator 0
+        EXPECT_DOUBLE_EQ(read_dms(r.value.data(), be), 41.25);
+        const tiff_entry big = b.rationals(0, {{0xFFFFFFFFu, 1}});  // read unsigned
+        EXPECT_DOUBLE_EQ(read_rational(big.value.data(), be), 4294967295.0);
+        const tiff_entry d = b.doubles(0, {-122.4194});
+        EXPECT_EQ(read_f64(d.value.data(), be), -122.4194);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The GPS directory
+
+TEST(ReadGpsIfd, FullRecordInBothByteOrders) {
+    for (bool be : {false, true}) {
+        tiff_builder b(be);
+        const uint32_t gps = b.add_ifd({
+            b.ascii(1, "S"),
+            b.dms(2, 33, 51, 24),
+            b.ascii(3, "W"),
+            b.rationals(4, {{122, 1}, {2515, 100}, {0, 1}}),
+            b.byte1(5, 1),
+            b.rationals(6, {{12, 1}}),
+            b.rationals(7, {{13, 1}, {5, 1}, {61, 2}}),
+            b.ascii(18, "WGS-84"),
+            b.ascii(29, "2024:05:06"),
+        });
+        geotag tag{};
+        ASSERT_EQ(read_gps_ifd(span_of(b.bytes()), be, gps, "EXIF GPS IFD (test)", &tag), 1);
+        EXPECT_EQ(tag.valid, 1);
+        EXPECT_STREQ(tag.source, "EXIF GPS IFD (test)");
+        EXPECT_DOUBLE_EQ(tag.latitude, -(33 + 51 / 60.0 + 24 / 3600.0));
+        EXPECT_DOUBLE_EQ(tag.longitude, -(122 + 25.15 / 60.0));
+        EXPECT_EQ(tag.has_altitude, 1);
+        EXPECT_EQ(tag.altitude_m, -12.0);
+        EXPECT_EQ(tag.below_sea_level, 1);
+        EXPECT_EQ(tag.has_datum, 1);
+        EXPECT_STREQ(tag.datum, "WGS-84");
+        EXPECT_EQ(tag.has_datetime, 1);
+        EXPECT_STREQ(tag.datetime_utc, "2024-05-06 13:05:30");
+    }
+}
+
+// One GPS directory per case; the check looks at what the reader made of it.
+struct gps_case {
+    const char* what;
+    std::function<std::vector<tiff_entry>(const tiff_builder&)> entries;
+    int result;
+    std::function<void(const geotag&)> check;
+};
+
+TEST(ReadGpsIfd, TagVariations) {
+    const auto position = [](const tiff_builder& b) {
+        return std::vector<tiff_entry>{b.dms(2, 10, 30, 0), b.dms(4, 20, 15, 0)};
+    };
+    const auto plus = [&](std::vector<tiff_entry> extra) {
+        return [=](const tiff_builder& b) {
+            std::vector<tiff_entry> all = position(b);
+            for (const tiff_entry& e : extra) all.push_back(e);
+            return all;
+        };
+    };
+    tiff_builder b;  // only for making the entries of the table
+    const std::vector<gps_case> cases = {
+        {"no reference letters: north and east", position, 1,
+         [](const geotag& t) {
+             EXPECT_DOUBLE_EQ(t.latitude, 10.5);
+             EXPECT_DOUBLE_EQ(t.longitude, 20.25);
+             EXPECT_EQ(t.has_altitude, 0);
+             EXPECT_EQ(t.has_datum, 0);
+             EXPECT_EQ(t.has_datetime, 0);
+             EXPECT_STREQ(t.datetime_utc, "");
+         }},
+        {"lower-case s and w, stored as BYTE", plus({b.byte1(1, 's'), b.byte1(3, 'w')}), 1,
+         [](const geotag& t) {
+             EXPECT_DOUBLE_EQ(t.latitude, -10.5);
+             EXPECT_DOUBLE_EQ(t.longitude, -20.25);
+         }},
+        {"zero latitude with S is negative zero",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.dms(4, 1, 0, 0)};
+         },
+         1, [](const geotag& t) { EXPECT_TRUE(t.latitude == 0 && std::signbit(t.latitude)); }},
+        {"0/0 everywhere reads as 0 degrees",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{0, 0}, {0, 0}, {0, 0}}),
+                                            b.rationals(4, {{0, 0}, {0, 0}, {0, 0}})};
+         },
+         1, [](const geotag& t) { EXPECT_EQ(t.latitude, 0.0); }},
+        {"no range test on EXIF positions",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.dms(2, 200, 0, 0), b.dms(4, 400, 0, 0)};
+         },
+         1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.latitude, 200.0);
+             EXPECT_EQ(t.longitude, 400.0);
+         }},
+        {"latitude missing",
+         [](const tiff_builder& b) { return std::vector<tiff_entry>{b.dms(4, 20, 0, 0)}; }, 0,
+         [](const geotag& t) { EXPECT_EQ(t.valid, 0); }},
+        {"longitude missing",
+         [](const tiff_builder& b) { return std::vector<tiff_entry>{b.dms(2, 20, 0, 0)}; }, 0,
+         nullptr},
+        {"latitude as SRATIONAL",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{1, 1}, {0, 1}, {0, 1}}, 10),
+                                            b.dms(4, 20, 0, 0)};
+         },
+         0, nullptr},
+        {"longitude with two values",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.dms(2, 1, 0, 0), b.rationals(4, {{1, 1}, {0, 1}})};
+         },
+         0, nullptr},
+        {"altitude reference without altitude", plus({b.byte1(5, 1)}), 1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.has_altitude, 0);
+             EXPECT_EQ(t.below_sea_level, 1);
+         }},
+        {"altitude reference other than 1 is above sea level",
+         plus({b.byte1(5, 2), b.rationals(6, {{150, 2}})}), 1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.altitude_m, 75.0);
+             EXPECT_EQ(t.below_sea_level, 0);
+         }},
+        {"altitude with two values is ignored", plus({b.rationals(6, {{1, 1}, {2, 1}})}), 1,
+         [](const geotag& t) { EXPECT_EQ(t.has_altitude, 0); }},
+        {"datum of only spaces", plus({b.ascii(18, "    ")}), 1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.has_datum, 1);
+             EXPECT_STREQ(t.datum, "");
+         }},
+        {"datum cut at 47 bytes", plus({b.ascii(18, std::string(60, 'D'))}), 1,
+         [](const geotag& t) { EXPECT_EQ(std::string(t.datum), std::string(47, 'D')); }},
+        {"time alone", plus({b.rationals(7, {{13, 1}, {5, 1}, {61, 2}})}), 1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.has_datetime, 1);
+             EXPECT_STREQ(t.datetime_utc, "13:05:30");
+         }},
+        {"date stamp below 10 bytes is ignored",
+         plus({b.ascii(29, "2024:05:"), b.rationals(7, {{1, 1}, {2, 1}, {3, 1}})}),
+         1, [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "01:02:03"); }},
+        {"date alone, separators never shown", plus({b.ascii(29, "2024x05y06")}), 1,
+         [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "2024-05-06"); }},
+        {"hours beyond 32-bit signed range keep their value, cut at 15 characters",
+         plus({b.rationals(7, {{3000000000u, 1}, {5, 1}, {30, 1}}), b.ascii(29, "2024:05:06")}),
+         1, [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "2024-05-06 3000000000:05:3"); }},
+        {"largest rational time", plus({b.rationals(7, {{0xFFFFFFFFu, 1}, {0, 0}, {0, 0}})}), 1,
+         [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "4294967295:00:0"); }},
+        {"time stamp with two values is ignored", plus({b.rationals(7, {{13, 1}, {5, 1}})}), 1,
+         [](const geotag& t) { EXPECT_EQ(t.has_datetime, 0); }},
+    };
+    for (const gps_case& c : cases) {
+        tiff_builder one;
+        const uint32_t gps = one.add_ifd(c.entries(one));
+        geotag tag{};
+        tag.has_datum = 9;  // stale content must be cleared
+        EXPECT_EQ(read_gps_ifd(span_of(one.bytes()), false, gps, "src", &tag), c.result) << c.what;
+        if (c.result == 0) {
+            EXPECT_EQ(tag.has_datum, 0) << c.what;
+        }
+        if (c.check) {
+            SCOPED_TRACE(c.what);
+            c.check(tag);
+        }
+    }
+}
+
+TEST(ReadGpsIfd, SourceIsCutAt95Characters) {
+    tiff_builder b;
+    const uint32_t gps = b.add_ifd({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
+    const std::string long_source(200, 'x');
+    geotag tag{};
+    ASSERT_EQ(read_gps_ifd(span_of(b.bytes()), false, gps, long_source.c_str(), &tag), 1);
+    EXPECT_EQ(std::string(tag.source), std::string(95, 'x'));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The TIFF header and the GPS IFD pointer
+
+TEST(ReadTiffGps, FindsTheGpsIfdThroughIfd0) {
+    for (bool be : {false, true}) {
+        tiff_builder b(be);
+        const auto bytes = b.with_gps({b.ascii(1, "N"), b.dms(2, 27, 35, 30), b.dms(4, 86, 33, 50)},
+                                      {b.long1(256, 640)});
+        geotag tag{};
+        ASSERT_EQ(read_tiff_gps(span_of(bytes), "EXIF GPS IFD (JPEG APP1 segment)", &tag), 1);
+        EXPECT_STREQ(tag.source, "EXIF GPS IFD (JPEG APP1 segment)");
+        EXPECT_NEAR(tag.latitude, 27.591667, 1e-6);
+        EXPECT_NEAR(tag.longitude, 86.563889, 1e-6);
+    }
+}
+
+TEST(ReadTiffGps, HeaderOrPointerFailuresLeaveTheRecordUntouched) {
+    struct header_case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    };
+    const std::vector<header_case> cases = {
+        {"7 bytes", [](auto& v) { v.resize(7); }},
+        {"mixed byte-order mark", [](auto& v) { v[1] = 'M'; }},
+        {"unknown byte-order mark", [](auto& v) { v[0] = v[1] = 'X'; }},
+        {"BigTIFF", [](auto& v) { v[2] = 43; }},
+        {"IFD0 beyond the block", [](auto& v) { v[4] = v[5] = v[6] = v[7] = 0xFF; }},
+    };
+    tiff_builder base;
+    const auto good = base.with_gps({base.dms(2, 1, 0, 0), base.dms(4, 2, 0, 0)});
+    for (const header_case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        c.spoil(bytes);
+        geotag tag{};
+        tag.valid = 7;
+        EXPECT_EQ(read_tiff_gps(span_of(bytes), "src", &tag), 0) << c.what;
+        EXPECT_EQ(tag.valid, 7) << c.what;
+    }
+
+    // A pointer of type IFD, or with two values, is not taken.
+    for (tiff_entry pointer : {tiff_entry{34853, 13, 1, {}}, tiff_entry{34853, 4, 2, {}}}) {
+        tiff_builder b;
+        const uint32_t gps = b.add_ifd({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
+        pointer.value = b.long1(0, gps).value;
+        if (pointer.count == 2) pointer.value.resize(8);
+        b.set_ifd0(b.add_ifd({pointer}));
+        geotag tag{};
+        tag.valid = 7;
+        EXPECT_EQ(read_tiff_gps(span_of(b.bytes()), "src", &tag), 0) << pointer.type;
+        EXPECT_EQ(tag.valid, 7);
+    }
+}
+
+TEST(ReadTiffGps, PointerPastTheBlockFindsNothing) {
+    tiff_builder b;
+    b.set_ifd0(b.add_ifd({b.long1(34853, 0xFFFFFFF0u)}));
+    geotag tag{};
+    EXPECT_EQ(read_tiff_gps(span_of(b.bytes()), "src", &tag), 0);
+    EXPECT_EQ(tag.valid, 0);
+}
+
+TEST(AddTiffGps, AddsWithTheIfd0Source) {
+    tiff_builder b;
+    const auto bytes = b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
+    geotag_list.count = 0;
+    EXPECT_EQ(add_tiff_gps(span_of(bytes)), 1);
+    ASSERT_EQ(geotag_list.count, 1);
+    EXPECT_STREQ(geotag_list.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+    geotag_list.count = 0;
+    EXPECT_EQ(add_tiff_gps(span_of(std::vector<uint8_t>{'I', 'I', 42, 0})), 0);
+    EXPECT_EQ(geotag_list.count, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// GeoTIFF
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct geotiff_case {
+    const char* what;
+    std::function<std::vector<tiff_entry>(const tiff_builder&)> ifd0;
+    const char* source;  // null: no geotag
+    double latitude = 0, longitude = 0;
+};
+
+std::vector<double> matrix(double x, double y) {
+    return {1, 0, 0, x, 0, -1, 0, y, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+TEST(ReadGeotiff, ModelPointGeoKeysAndRange) {
+    const char* tiepoint = "GeoTIFF tiepoint (TIFF IFD0)";
+    const char* transformation = "GeoTIFF transformation (TIFF IFD0)";
+    const auto tie = [](const tiff_builder& b, double x, double y) {
+        return b.doubles(33922, {0, 0, 0, x, y, 0});
+    };
+    const auto keys = [](const tiff_builder& b, std::initializer_list<uint16_t> shorts) {
+        return b.shorts(34735, shorts);
+    };
+    const std::vector<geotiff_case> cases = {
+        {"tiepoint without a GeoKeyDirectory", [&](auto& b) { return std::vector{tie(b, -122.5, 37.75)}; },
+         tiepoint, 37.75, -122.5},
+        {"transformation matrix",
+         [](auto& b) { return std::vector{b.doubles(34264, matrix(151.25, -33.5))}; },
+         transformation, -33.5, 151.25},
+        {"explicit WGS 84",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 1, 4326})}; },
+         tiepoint, 20, 10},
+        {"NAD27 geographic type",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 1, 4267})}; },
+         nullptr},
+        {"a later key entry overrides an earlier one",
+         [&](auto& b) {
+             return std::vector{tie(b, 10, 20),
+                                keys(b, {1, 1, 0, 2, 2048, 0, 1, 4267, 2048, 0, 1, 4326})};
+         },
+         tiepoint, 20, 10},
+        {"key stored in another tag is not taken",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 34736, 1, 0})}; },
+         tiepoint, 20, 10},
+        {"key count of 2 is not taken",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 2, 4267})}; },
+         tiepoint, 20, 10},
+        {"NumberOfKeys 0 makes no check",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 0, 2048, 0, 1, 4267})}; },
+         tiepoint, 20, 10},
+        {"entries beyond the directory's SHORTs are not read",
+         [&](auto& b) {
+             return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 3, 1024, 0, 1, 2, 2048, 0, 1})};
+         },
+         tiepoint, 20, 10},
+        {"directory too short for one key",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 1})}; },
+         tiepoint, 20, 10},
+        {"directory of another type",
+         [&](auto& b) {
+             tiff_entry k = keys(b, {1, 1, 0, 1, 2048, 0, 1, 4267});
+             k.type = 8;
+             return std::vector{tie(b, 10, 20), k};
+         },
+         tiepoint, 20, 10},
+        {"projected tiepoint in metres", [&](auto& b) { return std::vector{tie(b, 500000, 4649776)}; },
+         nullptr},
+        {"range ends are accepted", [&](auto& b) { return std::vector{tie(b, -180, 90)}; }, tiepoint,
+         90, -180},
+        {"longitude just past 180", [&](auto& b) { return std::vector{tie(b, 180.000001, 0)}; },
+         nullptr},
+        {"NaN longitude", [&](auto& b) { return std::vector{tie(b, nan, 10)}; }, nullptr},
+        {"NaN latitude", [&](auto& b) { return std::vector{tie(b, 10, nan)}; }, nullptr},
+        {"infinite latitude", [&](auto& b) { return std::vector{tie(b, 10, -inf)}; }, nullptr},
+        {"tiepoint of 5 doubles falls through to the matrix",
+         [](auto& b) {
+             return std::vector{b.doubles(33922, {0, 0, 0, 1, 2}), b.doubles(34264, matrix(3, 4))};
+         },
+         transformation, 4, 3},
+        {"tiepoint of FLOATs falls through, and no matrix: nothing",
+         [](auto& b) {
+             tiff_entry t = b.doubles(33922, {0, 0, 0, 1, 2, 0});
+             t.type = 11;
+             return std::vector{t};
+         },
+         nullptr},
+        {"tiepoint wins over a matrix",
+         [&](auto& b) { return std::vector{tie(b, 1, 2), b.doubles(34264, matrix(3, 4))}; },
+         tiepoint, 2, 1},
+    };
+    for (bool be : {false, true}) {
+        for (const geotiff_case& c : cases) {
+            tiff_builder b(be);
+            b.set_ifd0(b.add_ifd(c.ifd0(b)));
+            geotag_list.count = 0;
+            read_geotiff(span_of(b.bytes()));
+            SCOPED_TRACE(std::string(c.what) + (be ? " (big-endian)" : " (little-endian)"));
+            if (c.source == nullptr) {
+                EXPECT_EQ(geotag_list.count, 0);
+                continue;
+            }
+            ASSERT_EQ(geotag_list.count, 1);
+            const geotag& t = geotag_list.items[0];
+            EXPECT_STREQ(t.source, c.source);
+            EXPECT_EQ(t.latitude, c.latitude);
+            EXPECT_EQ(t.longitude, c.longitude);
+            EXPECT_EQ(t.has_datum, 1);
+            EXPECT_STREQ(t.datum, "WGS-84 (EPSG:4326)");
+            EXPECT_EQ(t.has_altitude, 0);
+            EXPECT_EQ(t.has_datetime, 0);
+        }
+    }
+}
+
+TEST(ReadGeotiff, BadHeaderAddsNothing) {
+    tiff_builder b;
+    b.set_ifd0(b.add_ifd({b.doubles(33922, {0, 0, 0, 1, 2, 0})}));
+    std::vector<uint8_t> bytes = b.bytes();
+    bytes[2] = 43;
+    geotag_list.count = 0;
+    read_geotiff(span_of(bytes));
+    EXPECT_EQ(geotag_list.count, 0);
+}
+
+}  // namespace
