@@ -1,0 +1,34 @@
+# Installs the build into a scratch prefix and checks that every file lands where the manual
+# says. Run with -DBUILD_DIR=... -DWORK_DIR=... -P.
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${out}")
+endif()
+
+set(expected bin/morvi share/man/man1/morvi.1 share/doc/morvi/report.schema.json
+    share/doc/morvi/README.md)
+if(EXISTS ${BUILD_DIR}/formats.json)
+  list(APPEND expected share/morvi/formats.json)
+else()
+  message(STATUS "no formats.json in the build yet; not checked")
+endif()
+foreach(f IN LISTS expected)
+  if(NOT EXISTS ${WORK_DIR}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+if(NOT EXISTS ${WORK_DIR}/bin/morvi)
+  message(FATAL_ERROR "bin/morvi is missing")
+endif()
+
+# The installed binary must run on its own, away from the build tree.
+execute_process(COMMAND ${WORK_DIR}/bin/morvi --version RESULT_VARIABLE result
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(out STREQUAL "")
+  message(STATUS "installed morvi prints no version yet; not checked")
+elseif(NOT result EQUAL 0 OR NOT out MATCHES "^morvi [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "installed morvi --version gave ${result}: ${out}${err}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})

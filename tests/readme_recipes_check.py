@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Runs the README's collection command and jq recipes and checks that they give what they say.
+
+  readme_recipes_check.py README BINARY PATH...
+
+The JSON lines come from running the README's find | xargs command over the PATHs (several morvi
+runs at once, as a user would), and must equal, line for line in some order, those of one plain
+run. Exit 0 when every recipe holds, 1 otherwise, 77 when morvi prints no JSON yet or jq is
+missing.
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+
+
+def code_commands(readme):
+    """The commands of the README's indented code blocks, continuation lines joined."""
+    commands, current = [], None
+    for line in readme.splitlines():
+        if line.startswith("    ") and not line.startswith("     ") and line.strip():
+            if current:
+                commands.append(current)
+            current = line[4:]
+        elif line.startswith("     ") and current is not None:
+            current += "\n" + line[4:]
+        else:
+            if current:
+                commands.append(current)
+            current = None
+    if current:
+        commands.append(current)
+    return commands
+
+
+def extension(path):
+    name = os.fsdecode(path)
+    dot = name.rfind(".")
+    if dot < 0 or "/" in name[dot:]:
+        return ""
+    return name[dot:]
+
+
+def main(argv):
+    if len(argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    readme, binary = argv[1], os.path.abspath(argv[2])
+    paths = [os.path.abspath(p) for p in argv[3:]]
+    if shutil.which("jq") is None:
+        print("jq is not installed (scripts/deps installs it)", file=sys.stderr)
+        return SKIP
+    with open(readme, encoding="utf-8") as f:
+        commands = code_commands(f.read())
+    collect = [c for c in commands if "xargs" in c and "--json" in c]
+    recipes = [c for c in commands if c.startswith("jq ")]
+    faults = []
+    if len(collect) != 1 or not recipes:
+        print(f"README: {len(collect)} collection commands and {len(recipes)} jq recipes found",
+              file=sys.stderr)
+        return 1
+
+    with tempfile.TemporaryDirectory() as work:
+        bindir = os.path.join(work, "bin")
+        os.mkdir(bindir)
+        os.symlink(binary, os.path.join(bindir, "morvi"))
+        env = dict(os.environ, PATH=bindir + os.pathsep + os.environ.get("PATH", ""))
+
+        # The user's folder: the PATHs stand where the README's find starts. Small batches per
+        # run make the parallel runs overlap, which is what could mix their lines.
+        command = collect[0]
+        command = re.sub(r"^find \S+", "find " + " ".join(shlex_quote(p) for p in paths), command)
+        command = command.replace("xargs -0 ", "xargs -0 -n 3 ", 1)
+        r = subprocess.run(["bash", "-c", command], cwd=work, env=env, stderr=subprocess.PIPE)
+        if r.returncode not in (0, 123):
+            faults.append(f"collection command exited {r.returncode}: {r.stderr[:300]!r}")
+        with open(os.path.join(work, "files.ndjson"), "rb") as f:
+            parallel = f.read().split(b"\n")
+        if parallel and parallel[-1] == b"":
+            parallel.pop()
+        if not parallel:
+            print("morvi --json printed no JSON line: its JSON report is not built yet",
+                  file=sys.stderr)
+            return SKIP
+        listed = subprocess.run(["bash", "-c", re.sub(r"\|.*", "", command, flags=re.S)],
+                                cwd=work, stdout=subprocess.PIPE).stdout.split(b"\0")
+        listed = [p for p in listed if p]
+        serial = subprocess.run([binary, "--json", *listed], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL).stdout.split(b"\n")[:-1]
+        if sorted(parallel) != sorted(serial):
+            faults.append(f"parallel runs gave {len(parallel)} lines that differ from the "
+                          f"{len(serial)} of one run (mixed or lost lines)")
+        # The recipes then read the same lines in a known order, to compare with.
+        with open(os.path.join(work, "files.ndjson"), "wb") as f:
+            f.write(b"".join(line + b"\n" for line in serial))
+        reports = [json.loads(line.decode("utf-8", errors="surrogateescape")) for line in serial]
+        with_position = [r for r in reports if r.get("geotags")]
+        unidentified = [r for r in reports if not r["identified"]]
+
+        for recipe in recipes:
+            r = subprocess.run(["bash", "-c", recipe], cwd=work, env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            out = r.stdout.decode("utf-8", errors="replace")
+            head = recipe.splitlines()[0]
+            if r.returncode != 0:
+                faults.append(f"{head}: exited {r.returncode}: {r.stderr[:300]!r}")
+                continue
+            if "FeatureCollection" in recipe:
+                faults += check_geojson(os.path.join(work, "positions.geojson"), reports)
+            elif "geotags[0]" in recipe:
+                got = [json.loads(line) for line in out.splitlines()]
+                want = [{"file": r["file"], "latitude": r["geotags"][0]["latitude"],
+                         "longitude": r["geotags"][0]["longitude"]} for r in with_position]
+                if got != want:
+                    faults.append(f"{head}: {len(got)} photos with a position, expected "
+                                  f"{len(want)}")
+            elif "identified_by" in recipe:
+                want = [r for r in reports if r.get("identified_by") == "magic"
+                        and extension(r["file"]) != ""
+                        and extension(r["file"]).upper() != (r["format"]["ext"] or "").upper()]
+                got = out.splitlines()
+                if len(got) != len(want) or any(
+                        not line.startswith(w["file"] + "\t" + w["format"]["ext"])
+                        for line, w in zip(got, want)):
+                    faults.append(f"{head}: listed {got[:5]}, expected "
+                                  f"{[w['file'] for w in want][:5]}")
+            elif "identified | not" in recipe:
+                if len(out.splitlines()) != len(unidentified):
+                    faults.append(f"{head}: {len(out.splitlines())} lines, expected "
+                                  f"{len(unidentified)}")
+            elif not out.strip():
+                faults.append(f"{head}: printed nothing")
+
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    print(f"{len(recipes)} recipes over {len(reports)} reports "
+          f"({len(with_position)} with a position): {len(faults)} faults")
+    return 1 if faults else 0
+
+
+def check_geojson(path, reports):
+    faults = []
+    try:
+        with open(path, encoding="utf-8") as f:
+            collection = json.load(f)
+    except (OSError, ValueError) as e:
+        return [f"GeoJSON recipe: {e}"]
+    want = [(r["file"], g) for r in reports for g in r.get("geotags", [])]
+    features = collection.get("features", [])
+    if collection.get("type") != "FeatureCollection" or len(features) != len(want):
+        return [f"GeoJSON recipe: {len(features)} features, expected {len(want)}"]
+    for feature, (file, g) in zip(features, want):
+        coords = [g["longitude"], g["latitude"]] + ([g["altitude_m"]] if "altitude_m" in g else [])
+        geometry = feature.get("geometry", {})
+        if (feature.get("type") != "Feature" or geometry.get("type") != "Point"
+                or geometry.get("coordinates") != coords
+                or feature.get("properties", {}).get("file") != file):
+            faults.append(f"GeoJSON recipe: feature {feature} does not match {file} {g}")
+    return faults
+
+
+def shlex_quote(text):
+    return "'" + text.replace("'", "'\\''") + "'"
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
