@@ -1,6 +1,7 @@
 // Starts one command and reports its wall time and peak resident memory, for bench/run.
 //     launch REPORT_FILE command [args...]
-// writes "seconds max_rss_kib exit_status" to REPORT_FILE. Standard input, output and error of
+// writes "seconds max_rss_kib exit_status cpu_seconds" to REPORT_FILE (cpu: user + system, of
+// the command and the descendants it waited for). Standard input, output and error of
 // the command are /dev/null: every tool pays the same for what it writes, which is nothing. Timing here rather than in the Python runner leaves the runner's own
 // start-up costs out, and a launcher of about a megabyte keeps ru_maxrss honest: a child's
 // peak RSS starts from the size of the process that spawned it.
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 2;
     }
-    std::fprintf(out, "%.9f %ld %d\n", seconds, usage.ru_maxrss, code);
+    double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::fprintf(out, "%.9f %ld %d %.6f\n", seconds, usage.ru_maxrss, code, cpu);
     std::fclose(out);
     return 0;
 }
