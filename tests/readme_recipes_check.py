@@ -76,7 +76,7 @@ def main(argv):
         # run make the parallel runs overlap, which is what could mix their lines.
         command = collect[0]
         command = re.sub(r"^find \S+", "find " + " ".join(shlex_quote(p) for p in paths), command)
-        command = command.replace("xargs -0 ", "xargs -0 -n 3 ", 1)
+        command = command.replace("xargs -0 ", "xargs -0 -n 20 ", 1)
         r = subprocess.run(["bash", "-c", command], cwd=work, env=env, stderr=subprocess.PIPE)
         if r.returncode not in (0, 123):
             faults.append(f"collection command exited {r.returncode}: {r.stderr[:300]!r}")

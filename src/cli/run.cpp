@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdio_ext.h>
 #include <vector>
 
 #include "cli/cli.h"
@@ -48,6 +49,8 @@ int merge_status(int run_status, int file_status) {
     return run_status;
 }
 
+constexpr std::size_t output_buffer_size = 1 << 20;
+
 }  // namespace
 
 int run_morvi(int argc, char** argv) {
@@ -88,9 +91,16 @@ int run_morvi(int argc, char** argv) {
         return 1;
     }
 
+    // Reports leave in whole pieces: several morvi processes writing to one file (xargs -P) then
+    // never split a JSON line or a report block. The buffer is flushed only between files, well
+    // before it can fill in the middle of one.
+    static char out_buffer[output_buffer_size];
+    if (!stream_is_terminal(stdout)) std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+
     int run_status = 0;
     file_report report{};
     for (const char* path : files) {
+        if (__fpending(stdout) > output_buffer_size / 2) std::fflush(stdout);
         const int status = analyze_file(path, &report);
         if (status == 2) print_file_error(path, report.error != nullptr ? report.error : "unreadable");
         run_status = merge_status(run_status, status);
