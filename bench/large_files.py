@@ -320,6 +320,8 @@ def make_avi(path, size, frame_size=256 * 1024, riff_size=1 << 30):
             out.put(frames_at + k * (8 + frame_size), frame_header)
         first = False
         pos = movi_end
+        if form_end == size:
+            break  # what is left is less than a frame
     return out.close(pos)
 
 
