@@ -176,22 +176,29 @@ def make_mp4(path, size, moov_last=False):
     return out.close(size)
 
 
-def make_heif(path, size):
-    """HEIC with a meta box (hdlr, pitm, iloc, iinf, iprp) before an mdat that holds the Exif
-    item first and then one huge coded image item."""
-    exif_item = struct.pack(">I", 6) + b"Exif\0\0" + tiff_block(">")
+def make_heif(path, size, metadata="exif"):
+    """HEIC with a meta box (hdlr, pitm, iloc, iinf, iprp) before an mdat that holds the metadata
+    item first and then one huge coded image item. The metadata item is the Exif block (with the
+    4-byte header offset that the HEIF standard puts before it) or, with metadata="xmp", an XMP
+    packet as a mime item, as some encoders write instead of Exif."""
+    if metadata == "exif":
+        meta_item = struct.pack(">I", 6) + b"Exif\0\0" + tiff_block(">")
+        meta_infe = _full_box(b"infe", 2, 0, struct.pack(">HH", 2, 0) + b"Exif" + b"\0")
+    else:
+        meta_item = xmp_packet()
+        meta_infe = _full_box(b"infe", 2, 0, struct.pack(">HH", 2, 0) + b"mime" + b"\0"
+                              + b"application/rdf+xml\0")
     ftyp = _box(b"ftyp", b"heic" + struct.pack(">I", 0) + b"mif1heic")
 
-    def meta(exif_at, image_at, image_len):
+    def meta(meta_at, image_at, image_len):
         hdlr = _full_box(b"hdlr", 0, 0, struct.pack(">I", 0) + b"pict" + b"\0" * 12 + b"\0")
         pitm = _full_box(b"pitm", 0, 0, struct.pack(">H", 1))
         # Offsets and lengths of 8 bytes, no base offset: the image item is larger than 4 GiB.
         iloc = _full_box(b"iloc", 0, 0, bytes([0x88, 0x00]) + struct.pack(">H", 2)
                          + struct.pack(">HHHQQ", 1, 0, 1, image_at, image_len)
-                         + struct.pack(">HHHQQ", 2, 0, 1, exif_at, len(exif_item)))
+                         + struct.pack(">HHHQQ", 2, 0, 1, meta_at, len(meta_item)))
         infe_image = _full_box(b"infe", 2, 0, struct.pack(">HH", 1, 0) + b"hvc1" + b"\0")
-        infe_exif = _full_box(b"infe", 2, 0, struct.pack(">HH", 2, 0) + b"Exif" + b"\0")
-        iinf = _full_box(b"iinf", 0, 0, struct.pack(">H", 2) + infe_image + infe_exif)
+        iinf = _full_box(b"iinf", 0, 0, struct.pack(">H", 2) + infe_image + meta_infe)
         ispe = _full_box(b"ispe", 0, 0, struct.pack(">II", 65536, 65536))
         ipma = _full_box(b"ipma", 0, 0, struct.pack(">IHB", 1, 1, 1) + bytes([0x81]))
         iprp = _box(b"iprp", _box(b"ipco", ispe) + ipma)
@@ -199,13 +206,13 @@ def make_heif(path, size):
 
     meta_len = len(meta(0, 0, 0))
     mdat_at = len(ftyp) + meta_len
-    exif_at = mdat_at + 16
-    image_at = exif_at + len(exif_item)
+    meta_at = mdat_at + 16
+    image_at = meta_at + len(meta_item)
     out = _Sparse(path)
     out.put(0, ftyp)
-    out.put(len(ftyp), meta(exif_at, image_at, size - image_at))
+    out.put(len(ftyp), meta(meta_at, image_at, size - image_at))
     out.put(mdat_at, _large_box_header(b"mdat", size - mdat_at))
-    out.put(exif_at, exif_item)
+    out.put(meta_at, meta_item)
     return out.close(size)
 
 
@@ -399,6 +406,7 @@ FAMILIES = [
     ("PNG", "image.png", make_png),
     ("TIFF", "image.tiff", make_tiff),
     ("HEIF", "image.heic", make_heif),
+    ("HEIF (XMP item, no Exif)", "xmp-only.heic", lambda p, s: make_heif(p, s, metadata="xmp")),
 ]
 
 

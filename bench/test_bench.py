@@ -105,23 +105,24 @@ class LargeFiles(unittest.TestCase):
                     self.assertEqual(kinds, [b"ftyp", b"moov", b"mdat"] if moov_first
                                      else [b"ftyp", b"mdat", b"moov"])
 
-    def test_heif_items_point_at_the_exif_block_and_the_image(self):
-        for label, path, size in self.each("HEIF"):
-            with self.subTest(size=label), open(path, "rb") as f:
-                boxes = {b[0]: b for b in iso_boxes(f, 0, size)}
-                _, meta_at, meta_size = boxes[b"meta"]
-                children = {b[0]: b for b in iso_boxes(f, meta_at + 12, meta_at + meta_size)}
-                _, iloc_at, _ = children[b"iloc"]
-                count = struct.unpack(">H", read_at(f, iloc_at + 14, 2))[0]
-                self.assertEqual(count, 2)
-                image = struct.unpack(">HHHQQ", read_at(f, iloc_at + 16, 22))
-                exif = struct.unpack(">HHHQQ", read_at(f, iloc_at + 38, 22))
-                self.assertEqual(image[3] + image[4], size)  # the image item runs to the end
-                block = read_at(f, exif[3], exif[4])
-                self.assertEqual(block[:10], b"\0\0\0\x06Exif\0\0")
-                self.assertEqual(block[10:14], b"MM\0*")
-                _, mdat_at, mdat_size = boxes[b"mdat"]
-                self.assertTrue(mdat_at + 16 <= exif[3] and image[3] + image[4] <= mdat_at + mdat_size)
+    def test_heif_items_point_at_the_metadata_block_and_the_image(self):
+        for family, lead in (("HEIF", b"\0\0\0\x06Exif\0\0MM\0*"),
+                             ("HEIF (XMP item, no Exif)", b"<?xpacket begin=")):
+            for label, path, size in self.each(family):
+                with self.subTest(family=family, size=label), open(path, "rb") as f:
+                    boxes = {b[0]: b for b in iso_boxes(f, 0, size)}
+                    _, meta_at, meta_size = boxes[b"meta"]
+                    children = {b[0]: b for b in iso_boxes(f, meta_at + 12, meta_at + meta_size)}
+                    _, iloc_at, _ = children[b"iloc"]
+                    count = struct.unpack(">H", read_at(f, iloc_at + 14, 2))[0]
+                    self.assertEqual(count, 2)
+                    image = struct.unpack(">HHHQQ", read_at(f, iloc_at + 16, 22))
+                    item = struct.unpack(">HHHQQ", read_at(f, iloc_at + 38, 22))
+                    self.assertEqual(image[3] + image[4], size)  # the image item runs to the end
+                    self.assertEqual(read_at(f, item[3], len(lead)), lead)
+                    _, mdat_at, mdat_size = boxes[b"mdat"]
+                    self.assertTrue(mdat_at + 16 <= item[3]
+                                    and image[3] + image[4] <= mdat_at + mdat_size)
 
     def test_matroska_elements_tile_segment_and_clusters(self):
         for label, path, size in self.each("MKV"):
