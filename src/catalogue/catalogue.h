@@ -39,6 +39,9 @@ struct format_entry {
     int32_t layout_count;
     format_kind kind;
     uint32_t big_endian;
+    // Where the layout comes from, as formats.json gives it: "magic-only" or "unknown" for
+    // entries without a layout, else a short note on the published header structure.
+    const char* derivation = nullptr;
 };
 
 // Public view of one entry; ext and name are the catalogue's own static texts.

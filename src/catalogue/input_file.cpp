@@ -18,7 +18,11 @@ input_file::~input_file() {
 uint64_t input_file::size() const {
     if (fd_ < 0) return 0;
     struct stat st {};
-    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) return static_cast<uint64_t>(st.st_size);
+    if (::fstat(fd_, &st) != 0) return 0;
+    if (S_ISREG(st.st_mode)) return st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    // A disk's end is where seeking puts it. Pipes, sockets and character devices have none,
+    // and a directory's seek end is a file-system cookie (ext4 gives 2^63 - 1), not a size.
+    if (!S_ISBLK(st.st_mode)) return 0;
     off_t end = ::lseek(fd_, 0, SEEK_END);
     return end > 0 ? static_cast<uint64_t>(end) : 0;
 }

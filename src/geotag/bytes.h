@@ -53,9 +53,11 @@ inline bool load_be_n(byte_span s, uint64_t off, unsigned n, uint64_t& v) {
     return true;
 }
 
-// True when the bytes at off are exactly text.
+// True when the bytes at off are exactly text. An empty span may have no data at all, and
+// memcmp must not be handed a null pointer even for zero bytes.
 inline bool bytes_equal(byte_span s, uint64_t off, std::string_view text) {
-    return fits(s, off, text.size()) && std::memcmp(s.data() + off, text.data(), text.size()) == 0;
+    if (!fits(s, off, text.size())) return false;
+    return text.empty() || std::memcmp(s.data() + off, text.data(), text.size()) == 0;
 }
 
 // The n bytes at off, or an empty span when they do not fit.

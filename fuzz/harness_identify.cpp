@@ -1,0 +1,33 @@
+// Identification, header decoding and document sniffing on an arbitrary window and an arbitrary
+// name, then both reports of the result. Nothing here touches the file system except the
+// text report's geotag search, which is pointed at a directory that does not exist.
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "cli/cli.h"
+#include "fuzz_support.h"
+#include "json/json.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_support::silence_stdout();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    std::string name = in.ConsumeRandomLengthString(128);
+    int64_t file_size = in.ConsumeIntegral<int64_t>();
+    std::string window = in.ConsumeRemainingBytesAsString();
+
+    // The name may hold "/" and ".."; below a missing directory no path resolves to a real file.
+    std::string path = "/nonexistent-morvi-fuzz/" + name;
+    file_report report{};
+    int status = identify_buffer(reinterpret_cast<const uint8_t*>(window.data()), window.size(),
+                                 path.c_str(), file_size, &report);
+    if (char* json = report_to_json(&report)) std::free(json);
+    if (status == 0 || status == 3) print_text_report(path.c_str(), &report, status);
+    free_report(&report);
+    return 0;
+}

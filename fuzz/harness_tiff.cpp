@@ -1,0 +1,27 @@
+// The TIFF directory readers on an arbitrary block: EXIF GPS through IFD0, the GPS directory
+// at a chosen offset, a directory entry lookup, and the GeoTIFF tags. The block is an exact
+// allocation, so that any read past its end is caught.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <vector>
+
+#include "geotag/geotag.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    bool big_endian = in.ConsumeBool();
+    uint32_t ifd_offset = in.ConsumeIntegral<uint32_t>();
+    uint16_t tag_id = in.ConsumeIntegral<uint16_t>();
+    std::vector<uint8_t> block = in.ConsumeRemainingBytes<uint8_t>();
+    std::span<const uint8_t> span(block.data(), block.size());
+
+    geotag_list.count = 0;
+    geotag tag{};
+    read_tiff_gps(span, "EXIF GPS IFD (fuzz)", &tag);
+    read_gps_ifd(span, big_endian, ifd_offset, "EXIF GPS IFD (fuzz)", &tag);
+    ifd_value value{};
+    find_ifd_entry(span, big_endian, ifd_offset, tag_id, &value);
+    add_tiff_gps(span);
+    read_geotiff(span);
+    if (geotag_list.count < 0 || geotag_list.count > max_geotags) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The XMP reader on an arbitrary packet. The packet is handed over with nothing after it, as a
+// span inside a whole-file buffer is, so a reader that runs past its end is caught.
+#include <cstring>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <vector>
+
+#include "geotag/geotag.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    std::string name = in.ConsumeRandomLengthString(32);
+    std::vector<uint8_t> packet = in.ConsumeRemainingBytes<uint8_t>();
+    std::span<const uint8_t> span(packet.data(), packet.size());
+
+    geotag tag{};
+    read_xmp_gps(span, "XMP (fuzz)", &tag);
+
+    char value[64];
+    xmp_find_value(span, name.c_str(), value, sizeof value);
+    xmp_find_value(span, "exif:GPSLatitude", value, sizeof value);
+    double degrees = 0;
+    parse_xmp_coordinate(value, &degrees);
+
+    // The coordinate parser on the raw bytes as a text.
+    std::string text(reinterpret_cast<const char*>(packet.data()), packet.size());
+    parse_xmp_coordinate(text.c_str(), &degrees);
+    return 0;
+}
