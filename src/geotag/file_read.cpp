@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/mman.h>
@@ -85,25 +86,22 @@ void unregister_mapping(const void* start) {
     }
 }
 
-// The bytes of the file read last, kept until another file is read, and what identifies them:
-// a file of the same path, device, inode, size and modification time has the same bytes.
-struct cached_file {
+// What the live file_bytes_reuse holds for one path: the file the analysis opened, and the
+// bytes the first search took from it. A search of any other path finds nothing here.
+struct reused_file {
+    int scopes = 0;
     std::string path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    struct timespec modified {};
-    uint64_t cap = 0;
+    std::optional<input_file> file;
     file_bytes view;
+    uint64_t cap = 0;
 };
 
-cached_file last_file;
-int reuse_scopes = 0;
+reused_file reuse;
 
-bool same_file(const cached_file& c, const char* path, const struct stat& st, uint64_t cap) {
-    return c.view && c.cap == cap && c.device == st.st_dev && c.inode == st.st_ino &&
-           c.size == st.st_size && c.modified.tv_sec == st.st_mtim.tv_sec &&
-           c.modified.tv_nsec == st.st_mtim.tv_nsec && c.path == path;
+void drop_reused_file() {
+    reuse.view = file_bytes();
+    reuse.file.reset();
+    reuse.path.clear();
 }
 
 // A mapping of the first bytes of an open file, or null when it cannot be mapped and covered
@@ -125,17 +123,15 @@ std::shared_ptr<const void> map_file(const input_file& file, uint64_t length) {
 }  // namespace
 
 file_bytes read_whole_file(const char* path, uint64_t cap) {
-    struct stat st {};
-    if (reuse_scopes > 0 && last_file.view && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) &&
-        same_file(last_file, path, st, cap))
-        return last_file.view;
-    last_file.view = file_bytes();  // the previous file's bytes go before the next file's come
+    const bool reused = reuse.scopes > 0 && reuse.file && reuse.path == path;
+    if (reused && reuse.view && reuse.cap == cap) return reuse.view;
 
     file_bytes out;
-    input_file file(path);
+    std::optional<input_file> opened;
+    if (!reused) opened.emplace(path);
+    const input_file& file = reused ? *reuse.file : *opened;
     if (!file.is_open()) return out;
-    // The identity is taken from the file opened, which may differ from the one named a moment
-    // before.
+    struct stat st {};
     const bool regular = ::fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
     uint64_t want = regular ? static_cast<uint64_t>(st.st_size > 0 ? st.st_size : 0) : file.size();
     if (want > cap) want = cap;
@@ -156,15 +152,9 @@ file_bytes read_whole_file(const char* path, uint64_t cap) {
         out.data_ = buffer.get();
         out.region_ = std::move(buffer);
     }
-
-    if (regular && reuse_scopes > 0) {
-        last_file.path = path;
-        last_file.device = st.st_dev;
-        last_file.inode = st.st_ino;
-        last_file.size = st.st_size;
-        last_file.modified = st.st_mtim;
-        last_file.cap = cap;
-        last_file.view = out;
+    if (reused) {
+        reuse.view = out;
+        reuse.cap = cap;
     }
     return out;
 }
@@ -176,10 +166,17 @@ void file_bytes::release_pages_before(uint64_t end) const {
     if (length != 0) ::madvise(const_cast<uint8_t*>(data_), static_cast<size_t>(length), MADV_DONTNEED);
 }
 
-file_bytes_reuse::file_bytes_reuse() { ++reuse_scopes; }
+file_bytes_reuse::file_bytes_reuse() { ++reuse.scopes; }
 
 file_bytes_reuse::~file_bytes_reuse() {
-    if (--reuse_scopes == 0) last_file.view = file_bytes();
+    if (--reuse.scopes == 0) drop_reused_file();
+}
+
+void reuse_open_file(const char* path, input_file&& file) {
+    if (reuse.scopes == 0) return;  // the file closes here
+    drop_reused_file();
+    reuse.path = path;
+    reuse.file.emplace(std::move(file));
 }
 
 owned_span read_span(const input_file& file, uint64_t offset, uint64_t length) {

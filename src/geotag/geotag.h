@@ -59,10 +59,11 @@ private:
 
 file_bytes read_whole_file(const char* path, uint64_t cap);
 
-// While one of these lives, read_whole_file keeps the bytes of the file it read last, and a
-// search of the same unchanged file (same path, device, inode, size and modification time)
-// reuses them instead of opening and reading it again. The run loop holds one for each file,
-// so that the two searches of one text report cost one read; nothing else is kept.
+// While one of these lives, the searches of one file share its reading: the analysis hands over
+// the file it opened (reuse_open_file), read_whole_file takes that open file instead of opening
+// the path again, and keeps the bytes it read or mapped for the next search of the same path.
+// The run loop holds one for each file, so that the two searches of a text report cost one
+// read; when it ends, the file is closed and its bytes let go. Without one, nothing is kept.
 class file_bytes_reuse {
 public:
     file_bytes_reuse();
@@ -70,6 +71,9 @@ public:
     file_bytes_reuse(const file_bytes_reuse&) = delete;
     file_bytes_reuse& operator=(const file_bytes_reuse&) = delete;
 };
+
+// Hands the open file of path to the live file_bytes_reuse; closes it when there is none.
+void reuse_open_file(const char* path, input_file&& file);
 
 // Bytes read at an absolute offset, followed by one NUL that size does not count.
 struct owned_span {

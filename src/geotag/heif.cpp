@@ -2,6 +2,9 @@
 // item location box, with a scan for an Exif block as the fallback.
 #include <cerrno>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <optional>
 #include <unistd.h>
 
@@ -141,6 +144,34 @@ bool run_item_pass(const input_file& file, const meta_boxes& meta, item_kind kin
 constexpr uint64_t scan_window = 4 << 20;
 constexpr uint8_t exif_signature[6] = {'E', 'x', 'i', 'f', 0, 0};
 
+// The first position from pos at which the signature stands whole before end, or end. Image
+// data is compressed, so any one byte occurs every 256 bytes or so: the scan tests "Ex" as a
+// pair, sixteen positions at a time, and compares the rest only where the pair stands.
+uint64_t find_exif_signature(const uint8_t* data, uint64_t pos, uint64_t end) {
+    if (end - pos < 6) return end;
+    const uint64_t last = end - 6;  // the last position a whole signature can start at
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8('E');
+    const __m128i second = _mm_set1_epi8('x');
+    while (pos + 16 <= last) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+        while (mask != 0) {
+            const uint64_t at = pos + static_cast<unsigned>(__builtin_ctz(mask));
+            if (std::memcmp(data + at, exif_signature, sizeof exif_signature) == 0) return at;
+            mask &= mask - 1;
+        }
+        pos += 16;
+    }
+#endif
+    for (; pos <= last; ++pos)
+        if (data[pos] == 'E' && std::memcmp(data + pos, exif_signature, sizeof exif_signature) == 0)
+            return pos;
+    return end;
+}
+
 void scan_for_exif(const char* path) {
     const file_bytes whole = read_whole_file(path, whole_file_cap);
     if (!whole) return;
@@ -161,16 +192,10 @@ void scan_for_exif(const char* path) {
         const uint64_t window_end = n - pos > scan_window ? pos + scan_window : n;
         const uint64_t search_end = n - window_end > 5 ? window_end + 5 : n;
         while (pos + 6 <= search_end && headers_tried < max_scan_headers) {
-            // memchr for the first byte, then the other five: faster than memmem here.
-            const void* hit = std::memchr(data.data() + pos, 'E', static_cast<size_t>(search_end - 5 - pos));
-            if (hit == nullptr) {
+            const uint64_t at = find_exif_signature(data.data(), pos, search_end);
+            if (at == search_end) {
                 pos = window_end;
                 break;
-            }
-            const uint64_t at = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - data.data());
-            if (std::memcmp(data.data() + at, exif_signature, sizeof exif_signature) != 0) {
-                pos = at + 1;
-                continue;
             }
             const uint64_t tiff = at + 6;
             const uint64_t rest = n - tiff;
