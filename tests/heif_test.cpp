@@ -368,6 +368,31 @@ TEST(SearchHeif, ScanCoversTheFirst64MiBOnly) {
     }
 }
 
+TEST(SearchHeif, ScanFindsBlocksAcrossItsReads) {
+    // The scan reads the file in pieces of 1 MiB: a signature or a TIFF header may straddle two
+    // of them, and a hole may end right before the block.
+    bytes block = cat({text("Exif\0\0"sv), tiff_gps(true, 21, 43)});
+    const uint64_t piece = 1 << 20;
+    for (uint64_t at : {piece - 3, piece - 6, piece - 7, piece - 1, piece, 2 * piece - 2}) {
+        SCOPED_TRACE(at);
+        for (bool sparse : {false, true}) {
+            bytes filler(sparse ? 0 : 3 * piece, 0x55);
+            temp_file file(cat({box("ftyp", text("heic")), filler}));
+            int fd = ::open(file.path(), O_WRONLY);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::pwrite(fd, block.data(), block.size(), off_t(at)), ssize_t(block.size()));
+            if (sparse) {
+                ASSERT_EQ(::ftruncate(fd, off_t(3 * piece)), 0);
+            }
+            ::close(fd);
+            geotag_list.count = 0;
+            search_heif(file.path());
+            ASSERT_EQ(geotag_list.count, 1) << (sparse ? "sparse" : "dense");
+            EXPECT_DOUBLE_EQ(geotag_list.items[0].latitude, 21);
+        }
+    }
+}
+
 TEST(SearchHeif, PhonePhotographs) {
     struct photo_case {
         const char* file;

@@ -284,7 +284,7 @@ TEST(AviWalk, FormsNestingPadAndBounds) {
     // A chunk whose size runs past the form swallows the rest; a list's children are still walked.
     bytes chunk_past_end = riff_form("AVI ", {riff_chunk("JUNK", bytes(8, 0)), pmx(1, 2)});
     set_u32(chunk_past_end, 16, 0x7FFFFFFF, false);
-    bytes list_past_end = riff_form("AVI ", {riff_list("movi", bytes(8, 0)), pmx(1, 2)});
+    bytes list_past_end = riff_form("AVI ", {riff_list("test", bytes(8, 0)), pmx(1, 2)});
     set_u32(list_past_end, 16, 0x7FFFFFFF, false);
     // A _PMX size larger than its list is read as declared when the file holds the bytes.
     bytes pmx_past_list = riff_form("AVI ", {riff_list("test", pmx(1, 2))});
@@ -302,6 +302,8 @@ TEST(AviWalk, FormsNestingPadAndBounds) {
         {"chunk past the end", {chunk_past_end, 0}},
         {"list past the end", {list_past_end, 1}},
         {"_PMX size past its list", {pmx_past_list, 1}},
+        {"_PMX inside the movi list", {riff_form("AVI ", {riff_list("movi", cat({riff_chunk("00dc", bytes(9, 0)), pmx(1, 2)})), pmx(3, 4)}), 1}},
+        {"_PMX inside a list inside movi", {riff_form("AVI ", {riff_list("movi", riff_list("rec ", pmx(1, 2)))}), 0}},
         {"_PMX of size 0", {riff_form("AVI ", {riff_chunk("_PMX", {}), pmx(1, 2)}), 1}},
         {"lists of sizes 0 to 4", {riff_form("AVI ", {riff_chunk("LIST", {}), riff_chunk("LIST", {1}), riff_chunk("LIST", {1, 2}),
                                                       riff_chunk("LIST", {1, 2, 3}), riff_chunk("LIST", of("abcd")), pmx(1, 2)}), 1}},
@@ -316,9 +318,9 @@ TEST(AviWalk, FormsNestingPadAndBounds) {
     }
 }
 
-// Only the first 64 MiB of the file are walked. The files are sparse, so the 60 MiB movi list
-// reads as millions of empty chunks, each a header to step over: the walk must get through them
-// quickly and find the _PMX chunk after them.
+// Only the first 64 MiB of the file are walked. The movi list of 60 MiB (sparse: its frames
+// read as millions of empty chunks) is stepped over by its size, and the _PMX chunk after it is
+// found.
 TEST(AviWalk, StepsOverMediaWithinTheFirst64MiB) {
     scratch_dir dir;
     auto sparse_avi = [&](const char* name, uint32_t movi_size) {

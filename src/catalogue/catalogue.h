@@ -176,6 +176,8 @@ public:
     ~input_file();
     input_file(const input_file&) = delete;
     input_file& operator=(const input_file&) = delete;
+    input_file(input_file&& other) noexcept : fd_(other.fd_), error_(other.error_) { other.fd_ = -1; }
+    input_file& operator=(input_file&& other) noexcept;
 
     bool is_open() const { return fd_ >= 0; }
     int error() const { return error_; }  // errno of a failed open

@@ -15,6 +15,16 @@ input_file::~input_file() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+input_file& input_file::operator=(input_file&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        error_ = other.error_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
 uint64_t input_file::size() const {
     if (fd_ < 0) return 0;
     struct stat st {};

@@ -30,7 +30,10 @@ bool signature_matches(const format_entry& e, const uint8_t* window, uint64_t le
     if (e.magic_len == 0) return false;
     // Both terms are 32-bit, so the 64-bit sum cannot overflow.
     if (len < uint64_t{e.magic_offset} + e.magic_len) return false;
-    return std::memcmp(window + e.magic_offset, e.magic, e.magic_len) == 0;
+    // The first byte settles nearly every entry without a call.
+    const uint8_t* at = window + e.magic_offset;
+    if (at[0] != static_cast<uint8_t>(e.magic[0])) return false;
+    return std::memcmp(at + 1, e.magic + 1, e.magic_len - 1) == 0;
 }
 
 const format_entry* first_entry_with_extension(const char* ext) {
@@ -152,34 +155,32 @@ int analyze_file(const char* path, file_report* report) {
     const int64_t size = st.st_size;
     uint8_t* buffer = nullptr;
     int64_t got = 0;
-    {
-        input_file file(path);
-        if (!file.is_open()) {
-            set_error_from_errno(report, file.error());
-            return 2;
-        }
-        // Some file systems give a directory a size of 0, so the read alone would not always
-        // show it.
-        if (S_ISDIR(st.st_mode)) {
-            set_error_from_errno(report, EISDIR);
-            return 2;
-        }
-        const uint64_t window_len = size <= 0 ? 0
-                                    : static_cast<uint64_t>(size) < header_window_size
-                                        ? static_cast<uint64_t>(size)
-                                        : header_window_size;
-        buffer = static_cast<uint8_t*>(std::malloc(window_len > 0 ? window_len : 1));
-        if (buffer == nullptr) {
-            std::free(report->error);
-            report->error = dup_string(out_of_memory_text);
-            return 2;
-        }
-        got = read_window(file.fd(), buffer, window_len);
-        if (got < 0) {
-            set_error_from_errno(report, errno);
-            std::free(buffer);
-            return 2;
-        }
+    input_file file(path);
+    if (!file.is_open()) {
+        set_error_from_errno(report, file.error());
+        return 2;
+    }
+    // Some file systems give a directory a size of 0, so the read alone would not always
+    // show it.
+    if (S_ISDIR(st.st_mode)) {
+        set_error_from_errno(report, EISDIR);
+        return 2;
+    }
+    const uint64_t window_len = size <= 0 ? 0
+                                : static_cast<uint64_t>(size) < header_window_size
+                                    ? static_cast<uint64_t>(size)
+                                    : header_window_size;
+    buffer = static_cast<uint8_t*>(std::malloc(window_len > 0 ? window_len : 1));
+    if (buffer == nullptr) {
+        std::free(report->error);
+        report->error = dup_string(out_of_memory_text);
+        return 2;
+    }
+    got = read_window(file.fd(), buffer, window_len);
+    if (got < 0) {
+        set_error_from_errno(report, errno);
+        std::free(buffer);
+        return 2;
     }
 
     std::free(report->path);
@@ -188,6 +189,8 @@ int analyze_file(const char* path, file_report* report) {
     std::free(buffer);
 
     if (result == 0) {
+        // The geotag search reads the file this analysis opened rather than opening it again.
+        reuse_open_file(path, std::move(file));
         const int found = collect_geotags(path, report->task, report->geotags, max_geotags);
         report->geotag_status = found;
         report->geotag_count = found >= 0 ? (found <= max_geotags ? found : max_geotags) : 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "geotag/geotag.h"
 #include "json/json.h"
 
 namespace {
@@ -101,6 +102,7 @@ int run_morvi(int argc, char** argv) {
     file_report report{};
     for (const char* path : files) {
         if (__fpending(stdout) > output_buffer_size / 2) std::fflush(stdout);
+        const file_bytes_reuse reuse;  // the text report's second search reads nothing again
         const int status = analyze_file(path, &report);
         if (status == 2) print_file_error(path, report.error != nullptr ? report.error : "unreadable");
         run_status = merge_status(run_status, status);

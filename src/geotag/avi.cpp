@@ -23,8 +23,13 @@ void walk_list(const input_file& file, read_ahead& headers, uint64_t pos, uint64
                 if (read_xmp_gps(packet.bytes(), "XMP packet (AVI _PMX chunk)", &tag)) add_geotag(tag);
             }
         } else if (bytes_equal(header, 0, "LIST") && size > 3 && depth <= 3) {
-            // Four levels of lists below the top are entered; deeper ones are stepped over.
-            walk_list(file, headers, data + 4, chunk_end, depth + 1);
+            // Four levels of lists below the top are entered; deeper ones are stepped over. The
+            // movi list holds the stream data, a chunk per frame: it is stepped over by its size,
+            // so a video costs a few reads whatever its length.
+            uint8_t type[4];
+            if (!headers.read_at(data, type, sizeof type)) return;
+            if (!bytes_equal(byte_span(type), 0, "movi"))
+                walk_list(file, headers, data + 4, chunk_end, depth + 1);
         }
         if (chunk_end == UINT64_MAX) return;
         pos = chunk_end + (size & 1);  // odd chunks carry a pad byte

@@ -2,6 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,7 +12,7 @@
 
 // Below this size a file is read into the heap; above it, mapped, so that a walk touches only
 // the pages it looks at and no search allocates the whole cap.
-static constexpr uint64_t map_threshold = 256 * 1024;
+static constexpr uint64_t map_threshold = 64 * 1024;
 
 // A mapped file that shrinks while a walk reads it (another program truncates or rewrites it)
 // makes every page past its new end raise SIGBUS. The handler below maps zero pages over the
@@ -83,77 +86,97 @@ void unregister_mapping(const void* start) {
     }
 }
 
+// What the live file_bytes_reuse holds for one path: the file the analysis opened, and the
+// bytes the first search took from it. A search of any other path finds nothing here.
+struct reused_file {
+    int scopes = 0;
+    std::string path;
+    std::optional<input_file> file;
+    file_bytes view;
+    uint64_t cap = 0;
+};
+
+reused_file reuse;
+
+void drop_reused_file() {
+    reuse.view = file_bytes();
+    reuse.file.reset();
+    reuse.path.clear();
+}
+
+// A mapping of the first bytes of an open file, or null when it cannot be mapped and covered
+// by the SIGBUS handler.
+std::shared_ptr<const void> map_file(const input_file& file, uint64_t length) {
+    install_sigbus_handler();
+    void* p = ::mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_PRIVATE, file.fd(), 0);
+    if (p == MAP_FAILED) return nullptr;
+    if (!sigbus_handler_installed || !register_mapping(p, length)) {
+        ::munmap(p, static_cast<size_t>(length));
+        return nullptr;
+    }
+    return std::shared_ptr<const void>(p, [length](const void* q) {
+        ::munmap(const_cast<void*>(q), static_cast<size_t>(length));
+        unregister_mapping(q);
+    });
+}
+
 }  // namespace
 
-file_bytes::~file_bytes() { release(); }
-
-file_bytes::file_bytes(file_bytes&& other) noexcept { *this = std::move(other); }
-
-file_bytes& file_bytes::operator=(file_bytes&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = other.data_;
-        size_ = other.size_;
-        map_ = other.map_;
-        map_len_ = other.map_len_;
-        heap_ = other.heap_;
-        ok_ = other.ok_;
-        other.data_ = nullptr;
-        other.size_ = 0;
-        other.map_ = nullptr;
-        other.map_len_ = 0;
-        other.heap_ = nullptr;
-        other.ok_ = false;
-    }
-    return *this;
-}
-
-void file_bytes::release() {
-    if (map_ != nullptr) {
-        ::munmap(map_, static_cast<size_t>(map_len_));
-        unregister_mapping(map_);
-    }
-    std::free(heap_);
-    data_ = nullptr;
-    size_ = 0;
-    map_ = nullptr;
-    map_len_ = 0;
-    heap_ = nullptr;
-    ok_ = false;
-}
-
 file_bytes read_whole_file(const char* path, uint64_t cap) {
+    const bool reused = reuse.scopes > 0 && reuse.file && reuse.path == path;
+    if (reused && reuse.view && reuse.cap == cap) return reuse.view;
+
     file_bytes out;
-    input_file file(path);
+    std::optional<input_file> opened;
+    if (!reused) opened.emplace(path);
+    const input_file& file = reused ? *reuse.file : *opened;
     if (!file.is_open()) return out;
-    uint64_t want = file.size();
+    struct stat st {};
+    const bool regular = ::fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
+    uint64_t want = regular ? static_cast<uint64_t>(st.st_size > 0 ? st.st_size : 0) : file.size();
     if (want > cap) want = cap;
     if (want >= map_threshold) {
-        install_sigbus_handler();
-        void* p = ::mmap(nullptr, static_cast<size_t>(want), PROT_READ, MAP_PRIVATE, file.fd(), 0);
-        // A mapping that the handler cannot cover is given up for a plain read.
-        if (p != MAP_FAILED && (!sigbus_handler_installed || !register_mapping(p, want))) {
-            ::munmap(p, static_cast<size_t>(want));
-            p = MAP_FAILED;
-        }
-        if (p != MAP_FAILED) {
-            out.map_ = p;
-            out.map_len_ = want;
-            out.data_ = static_cast<const uint8_t*>(p);
+        if (auto region = map_file(file, want)) {
+            out.data_ = static_cast<const uint8_t*>(region.get());
             out.size_ = want;
-            out.ok_ = true;
-            return out;
+            out.mapped_ = true;
+            out.region_ = std::move(region);
         }
     }
-    // Small files, and files that cannot be mapped, are read; a file whose size is unknown
-    // (a pipe, a device) delivers what one bounded read gives.
-    uint64_t alloc = want != 0 ? want : 1;
-    out.heap_ = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(alloc)));
-    if (out.heap_ == nullptr) return out;
-    out.size_ = file.read_some(0, out.heap_, want);
-    out.data_ = out.heap_;
-    out.ok_ = true;
+    if (!out) {
+        // Small files, and files that cannot be mapped, are read; a file whose size is unknown
+        // (a pipe, a device) delivers what one bounded read gives.
+        std::shared_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[want != 0 ? want : 1]);
+        if (!buffer) return out;
+        out.size_ = file.read_some(0, buffer.get(), want);
+        out.data_ = buffer.get();
+        out.region_ = std::move(buffer);
+    }
+    if (reused) {
+        reuse.view = out;
+        reuse.cap = cap;
+    }
     return out;
+}
+
+void file_bytes::release_pages_before(uint64_t end) const {
+    if (!mapped_) return;
+    if (end > size_) end = size_;
+    const uint64_t length = end & ~static_cast<uint64_t>(page_size - 1);
+    if (length != 0) ::madvise(const_cast<uint8_t*>(data_), static_cast<size_t>(length), MADV_DONTNEED);
+}
+
+file_bytes_reuse::file_bytes_reuse() { ++reuse.scopes; }
+
+file_bytes_reuse::~file_bytes_reuse() {
+    if (--reuse.scopes == 0) drop_reused_file();
+}
+
+void reuse_open_file(const char* path, input_file&& file) {
+    if (reuse.scopes == 0) return;  // the file closes here
+    drop_reused_file();
+    reuse.path = path;
+    reuse.file.emplace(std::move(file));
 }
 
 owned_span read_span(const input_file& file, uint64_t offset, uint64_t length) {

@@ -37,33 +37,43 @@ int find_geotags(const char* path, int32_t task);
 
 // The first min(file size, cap) bytes of a file. Large files are mapped, so that a walk touches
 // only the pages it looks at; small ones are read. Empty (false) when the file cannot be opened.
+// Views share the bytes they hold; see file_bytes_reuse.
 class file_bytes {
 public:
-    file_bytes() = default;
-    ~file_bytes();
-    file_bytes(file_bytes&& other) noexcept;
-    file_bytes& operator=(file_bytes&& other) noexcept;
-    file_bytes(const file_bytes&) = delete;
-    file_bytes& operator=(const file_bytes&) = delete;
-
-    explicit operator bool() const { return ok_; }
+    explicit operator bool() const { return region_ != nullptr; }
     std::span<const uint8_t> bytes() const { return {data_, static_cast<std::size_t>(size_)}; }
     const uint8_t* data() const { return data_; }
     uint64_t size() const { return size_; }
+    // A long scan is done with the bytes before end: their pages may leave memory (they are
+    // read again if touched), so that the scan's resident memory stays small.
+    void release_pages_before(uint64_t end) const;
 
 private:
     friend file_bytes read_whole_file(const char* path, uint64_t cap);
-    void release();
 
+    std::shared_ptr<const void> region_;  // the mapping or the read buffer, released last
     const uint8_t* data_ = nullptr;
     uint64_t size_ = 0;
-    void* map_ = nullptr;      // mmap'ed region, or null
-    uint64_t map_len_ = 0;
-    uint8_t* heap_ = nullptr;  // read buffer, or null
-    bool ok_ = false;
+    bool mapped_ = false;
 };
 
 file_bytes read_whole_file(const char* path, uint64_t cap);
+
+// While one of these lives, the searches of one file share its reading: the analysis hands over
+// the file it opened (reuse_open_file), read_whole_file takes that open file instead of opening
+// the path again, and keeps the bytes it read or mapped for the next search of the same path.
+// The run loop holds one for each file, so that the two searches of a text report cost one
+// read; when it ends, the file is closed and its bytes let go. Without one, nothing is kept.
+class file_bytes_reuse {
+public:
+    file_bytes_reuse();
+    ~file_bytes_reuse();
+    file_bytes_reuse(const file_bytes_reuse&) = delete;
+    file_bytes_reuse& operator=(const file_bytes_reuse&) = delete;
+};
+
+// Hands the open file of path to the live file_bytes_reuse; closes it when there is none.
+void reuse_open_file(const char* path, input_file&& file);
 
 // Bytes read at an absolute offset, followed by one NUL that size does not count.
 struct owned_span {

@@ -1,6 +1,12 @@
 // HEIF, HEIC and AVIF: the Exif and XMP items of the top-level meta box, located through its
 // item location box, with a scan for an Exif block as the fallback.
+#include <cerrno>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <optional>
+#include <unistd.h>
 
 #include "geotag/bytes.h"
 #include "geotag/geotag.h"
@@ -131,34 +137,79 @@ bool run_item_pass(const input_file& file, const meta_boxes& meta, item_kind kin
 
 // Looks for "Exif" 00 00 followed by a TIFF header in the first bytes of the file. The file
 // is mapped when large, so the scan costs only the pages it touches.
+// The scan looks at the first min(file size, 64 MiB) bytes for "Exif" 00 00 followed by a TIFF
+// header, a window of them at a time: the pages behind the scan are let go, so a long scan
+// keeps little in memory, and holes of a sparse file are stepped over, since their zeros can
+// hold neither a signature nor the TIFF header that must follow one.
+constexpr uint64_t scan_window = 4 << 20;
+constexpr uint8_t exif_signature[6] = {'E', 'x', 'i', 'f', 0, 0};
+
+// The first position from pos at which the signature stands whole before end, or end. Image
+// data is compressed, so any one byte occurs every 256 bytes or so: the scan tests "Ex" as a
+// pair, sixteen positions at a time, and compares the rest only where the pair stands.
+uint64_t find_exif_signature(const uint8_t* data, uint64_t pos, uint64_t end) {
+    if (end - pos < 6) return end;
+    const uint64_t last = end - 6;  // the last position a whole signature can start at
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8('E');
+    const __m128i second = _mm_set1_epi8('x');
+    while (pos + 16 <= last) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+        while (mask != 0) {
+            const uint64_t at = pos + static_cast<unsigned>(__builtin_ctz(mask));
+            if (std::memcmp(data + at, exif_signature, sizeof exif_signature) == 0) return at;
+            mask &= mask - 1;
+        }
+        pos += 16;
+    }
+#endif
+    for (; pos <= last; ++pos)
+        if (data[pos] == 'E' && std::memcmp(data + pos, exif_signature, sizeof exif_signature) == 0)
+            return pos;
+    return end;
+}
+
 void scan_for_exif(const char* path) {
-    file_bytes whole = read_whole_file(path, whole_file_cap);
+    const file_bytes whole = read_whole_file(path, whole_file_cap);
     if (!whole) return;
-    byte_span data = whole.bytes();
-    static constexpr uint8_t signature[6] = {'E', 'x', 'i', 'f', 0, 0};
-    uint64_t pos = 0;
+    const byte_span data = whole.bytes();
+    const uint64_t n = data.size();
+    std::optional<input_file> holes;  // only a long scan asks where the data lies
+    if (n > scan_window) holes.emplace(path);
     int headers_tried = 0;
-    while (fits(data, pos, 6) && headers_tried < max_scan_headers) {
-        const void* hit =
-            std::memchr(data.data() + pos, 'E', static_cast<std::size_t>(data.size() - pos));
-        if (hit == nullptr) return;
-        pos = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - data.data());
-        if (!fits(data, pos, 6)) return;
-        if (std::memcmp(data.data() + pos, signature, 6) != 0) {
-            ++pos;
-            continue;
+    uint64_t pos = 0;
+    while (pos + 6 <= n && headers_tried < max_scan_headers) {
+        if (holes && holes->is_open()) {
+            const off_t found = ::lseek(holes->fd(), static_cast<off_t>(pos), SEEK_DATA);
+            if (found < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
+            if (found > 0 && static_cast<uint64_t>(found) > pos) pos = static_cast<uint64_t>(found);
+            if (pos + 6 > n) break;
         }
-        uint64_t tiff = pos + 6;
-        uint64_t rest = data.size() - tiff;
-        if (rest >= 8 && (bytes_equal(data, tiff, "II") || bytes_equal(data, tiff, "MM"))) {
-            ++headers_tried;
-            geotag tag{};
-            if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
-                add_geotag(tag);
-                return;
+        // A signature that starts in this window may end in the next one.
+        const uint64_t window_end = n - pos > scan_window ? pos + scan_window : n;
+        const uint64_t search_end = n - window_end > 5 ? window_end + 5 : n;
+        while (pos + 6 <= search_end && headers_tried < max_scan_headers) {
+            const uint64_t at = find_exif_signature(data.data(), pos, search_end);
+            if (at == search_end) {
+                pos = window_end;
+                break;
             }
+            const uint64_t tiff = at + 6;
+            const uint64_t rest = n - tiff;
+            if (rest >= 8 && (bytes_equal(data, tiff, "II") || bytes_equal(data, tiff, "MM"))) {
+                ++headers_tried;
+                geotag tag{};
+                if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
+                    add_geotag(tag);
+                    return;
+                }
+            }
+            pos = tiff;  // the search goes on after the signature, not one byte further
         }
-        pos = tiff;
+        whole.release_pages_before(pos);
     }
 }
 

@@ -24,11 +24,17 @@ static int copy_value(std::span<const uint8_t> packet, uint64_t pos, uint8_t sto
 int xmp_find_value(std::span<const uint8_t> packet, const char* name, char* out, std::size_t size) {
     const std::string_view wanted(name);
     const std::size_t name_len = wanted.size();
-    if (size == 0 || packet.size() < name_len) return 0;
+    if (size == 0 || packet.empty() || packet.size() < name_len) return 0;
     const uint64_t len = packet.size();
-    for (uint64_t i = name_len; i <= len; ++i) {
-        if (!bytes_equal(packet, i - name_len, wanted)) continue;
-        uint64_t j = i;
+    // Each occurrence of the name, in increasing order; memmem finds the next one far faster
+    // than a comparison at every position, which matters for packets of many kilobytes.
+    for (uint64_t from = 0; from + name_len <= len;) {
+        const void* hit = ::memmem(packet.data() + from, static_cast<std::size_t>(len - from),
+                                   wanted.data(), name_len);
+        if (hit == nullptr) break;
+        const uint64_t at = static_cast<uint64_t>(static_cast<const uint8_t*>(hit) - packet.data());
+        from = at + 1;
+        uint64_t j = at + name_len;
         while (j < len && is_xml_space(packet[j])) ++j;
         if (j == len) continue;
         if (packet[j] == '=') {

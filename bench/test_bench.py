@@ -1,0 +1,234 @@
+"""Checks of the benchmark's own makers: the large files are the containers they claim to be
+(every structure tiles its parent exactly, so a walk that steps by sizes lands where a muxer's
+reader would), and the corpus selection is deterministic and fair to every format.
+
+    python3 -m unittest discover -s bench -p 'test_*.py'
+"""
+
+import collections
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import corpus  # noqa: E402
+import large_files  # noqa: E402
+
+SIZES = {"small": 4 << 20, "large": (4 << 30) + 12345}
+
+
+def read_at(f, pos, n):
+    f.seek(pos)
+    return f.read(n)
+
+
+def iso_boxes(f, start, end):
+    """(type, start, size) of the boxes from start to end; fails unless they tile it exactly."""
+    out, pos = [], start
+    while pos < end:
+        size, kind = struct.unpack(">I4s", read_at(f, pos, 8))
+        if size == 1:
+            size = struct.unpack(">Q", read_at(f, pos + 8, 8))[0]
+        assert size >= 8, (kind, pos)
+        out.append((kind, pos, size))
+        pos += size
+    assert pos == end, "boxes overrun their parent"
+    return out
+
+
+def ebml_vint(f, pos, keep_marker):
+    first = read_at(f, pos, 1)[0]
+    width = 8 - first.bit_length() + 1
+    raw = int.from_bytes(read_at(f, pos, width), "big")
+    return (raw if keep_marker else raw & ((1 << (7 * width)) - 1)), width
+
+
+def ebml_children(f, start, end):
+    out, pos = [], start
+    while pos < end:
+        element_id, id_len = ebml_vint(f, pos, True)
+        size, size_len = ebml_vint(f, pos + id_len, False)
+        data = pos + id_len + size_len
+        out.append((element_id, data, size))
+        pos = data + size
+    assert pos == end, "elements overrun their parent"
+    return out
+
+
+def riff_chunks(f, start, end):
+    out, pos = [], start
+    while pos < end:
+        fourcc, size = struct.unpack("<4sI", read_at(f, pos, 8))
+        out.append((fourcc, pos, size))
+        pos += 8 + size + (size & 1)
+    assert pos == end, "chunks overrun their parent"
+    return out
+
+
+class LargeFiles(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.made = {}
+        for label, size in SIZES.items():
+            for family, path, written in large_files.make_all(os.path.join(cls.dir.name, label), size):
+                cls.made[(family, label)] = (path, written)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def each(self, family):
+        """(size label, path, bytes written) of the family's small and large file."""
+        out = []
+        for label in SIZES:
+            path, written = self.made[(family, label)]
+            self.assertEqual(os.path.getsize(path), written)
+            out.append((label, path, written))
+        return out
+
+    def test_files_are_sparse_and_near_their_size(self):
+        for (family, label), (path, written) in self.made.items():
+            self.assertGreater(written, SIZES[label] * 0.9, family)  # whole frames only
+            if label == "large":
+                self.assertLess(os.stat(path).st_blocks * 512, 128 << 20, family)
+
+    def test_mp4_boxes_tile_the_file_with_moov_where_named(self):
+        for family, moov_first in (("MP4", True), ("MP4 (moov last)", False)):
+            for label, path, size in self.each(family):
+                with self.subTest(size=label), open(path, "rb") as f:
+                    kinds = [b[0] for b in iso_boxes(f, 0, size)]
+                    self.assertEqual(kinds, [b"ftyp", b"moov", b"mdat"] if moov_first
+                                     else [b"ftyp", b"mdat", b"moov"])
+
+    def test_heif_items_point_at_the_metadata_block_and_the_image(self):
+        for family, lead in (("HEIF", b"\0\0\0\x06Exif\0\0MM\0*"),
+                             ("HEIF (XMP item, no Exif)", b"<?xpacket begin=")):
+            for label, path, size in self.each(family):
+                with self.subTest(family=family, size=label), open(path, "rb") as f:
+                    boxes = {b[0]: b for b in iso_boxes(f, 0, size)}
+                    _, meta_at, meta_size = boxes[b"meta"]
+                    children = {b[0]: b for b in iso_boxes(f, meta_at + 12, meta_at + meta_size)}
+                    _, iloc_at, _ = children[b"iloc"]
+                    count = struct.unpack(">H", read_at(f, iloc_at + 14, 2))[0]
+                    self.assertEqual(count, 2)
+                    image = struct.unpack(">HHHQQ", read_at(f, iloc_at + 16, 22))
+                    item = struct.unpack(">HHHQQ", read_at(f, iloc_at + 38, 22))
+                    self.assertEqual(image[3] + image[4], size)  # the image item runs to the end
+                    self.assertEqual(read_at(f, item[3], len(lead)), lead)
+                    _, mdat_at, mdat_size = boxes[b"mdat"]
+                    self.assertTrue(mdat_at + 16 <= item[3]
+                                    and image[3] + image[4] <= mdat_at + mdat_size)
+
+    def test_matroska_elements_tile_segment_and_clusters(self):
+        for label, path, size in self.each("MKV"):
+            with self.subTest(size=label), open(path, "rb") as f:
+                top = ebml_children(f, 0, size)
+                self.assertEqual([t[0] for t in top], [0x1A45DFA3, 0x18538067])
+                _, seg_at, seg_size = top[1]
+                children = ebml_children(f, seg_at, seg_at + seg_size)
+                ids = [c[0] for c in children]
+                self.assertEqual(ids[:3], [0x1549A966, 0x1654AE6B, 0x1941A469])
+                self.assertTrue(all(i == 0x1F43B675 for i in ids[3:]) and len(ids) > 3)
+                _, att_at, att_size = children[2]
+                (_, file_at, file_size), = ebml_children(f, att_at, att_at + att_size)
+                parts = {c[0]: c for c in ebml_children(f, file_at, file_at + file_size)}
+                self.assertEqual(read_at(f, parts[0x466E][1], parts[0x466E][2]), b"GPS.xmp")
+                self.assertIn(b"exif:GPSLatitude=", read_at(f, parts[0x465C][1], parts[0x465C][2]))
+                _, cl_at, cl_size = children[3]
+                blocks = ebml_children(f, cl_at, cl_at + cl_size)
+                self.assertEqual(blocks[0][0], 0xE7)
+                self.assertTrue(all(b[0] == 0xA3 for b in blocks[1:]))
+
+    def test_avi_forms_lists_and_frames_tile_the_file(self):
+        for label, path, size in self.each("AVI"):
+            with self.subTest(size=label), open(path, "rb") as f:
+                forms = riff_chunks(f, 0, size)
+                self.assertEqual([read_at(f, p + 8, 4) for _, p, _ in forms][:2],
+                                 [b"AVI ", b"AVIX"][:len(forms)])
+                self.assertEqual(len(forms) > 1, size > (1 << 30))
+                for n, (fourcc, pos, form_size) in enumerate(forms):
+                    self.assertEqual(fourcc, b"RIFF")
+                    self.assertLessEqual(form_size, 0xFFFFFFFF)
+                    inner = riff_chunks(f, pos + 12, pos + 8 + form_size)
+                    names = [(c[0], read_at(f, c[1] + 8, 4) if c[0] == b"LIST" else b"") for c in inner]
+                    expected = [(b"LIST", b"hdrl"), (b"_PMX", b""), (b"LIST", b"movi")] if n == 0 \
+                        else [(b"LIST", b"movi")]
+                    self.assertEqual(names, expected)
+                    _, movi_at, movi_size = inner[-1]
+                    frames = riff_chunks(f, movi_at + 12, movi_at + 8 + movi_size)
+                    self.assertTrue(frames and all(c[0] == b"00dc" for c in frames))
+
+    def test_png_chunks_tile_the_file_with_valid_crcs_before_the_image_data(self):
+        for label, path, size in self.each("PNG"):
+            with self.subTest(size=label), open(path, "rb") as f:
+                self.assertEqual(read_at(f, 0, 8), b"\x89PNG\r\n\x1a\n")
+                pos, kinds = 8, []
+                while pos < size:
+                    length, kind = struct.unpack(">I4s", read_at(f, pos, 8))
+                    self.assertLess(length, 1 << 31)
+                    if kind != b"IDAT":
+                        crc = struct.unpack(">I", read_at(f, pos + 8 + length, 4))[0]
+                        self.assertEqual(crc, zlib.crc32(kind + read_at(f, pos + 8, length)) & 0xFFFFFFFF)
+                    kinds.append(kind)
+                    pos += 12 + length
+                self.assertEqual(pos, size)
+                self.assertEqual(kinds[:2], [b"IHDR", b"eXIf"])
+                self.assertEqual(kinds[-1], b"IEND")
+                self.assertEqual(set(kinds[2:-1]), {b"IDAT"})
+
+    def test_tiff_strip_runs_to_the_end_and_gps_ifd_is_inside_the_header(self):
+        for label, path, size in self.each("TIFF"):
+            with self.subTest(size=label), open(path, "rb") as f:
+                head = read_at(f, 0, 4096)
+                self.assertEqual(head[:4], b"II*\0")
+                ifd = struct.unpack("<I", head[4:8])[0]
+                count = struct.unpack("<H", head[ifd:ifd + 2])[0]
+                tags = {}
+                for k in range(count):
+                    tag, _, _, value = struct.unpack("<HHII", head[ifd + 2 + 12 * k:ifd + 14 + 12 * k])
+                    tags[tag] = value
+                self.assertEqual(tags[273] + tags[279], size)
+                self.assertLess(tags[0x8825], 4096)
+
+
+class CorpusSelection(unittest.TestCase):
+    def test_every_extension_gets_the_same_quota_or_all_its_files(self):
+        files = ["/d/%04d.py" % i for i in range(1000)] + ["/d/%03d.h" % i for i in range(100)]
+        files += ["/d/only.bmp", "/d/README", "/d/other.TXT"]
+        chosen, extensions = corpus.select_mixed(sorted(files), 200)
+        self.assertEqual(extensions, 5)
+        keys = [corpus.extension_key(os.path.basename(p)) for p in chosen]
+        self.assertGreaterEqual(len(chosen), 200)
+        self.assertEqual(keys.count("py"), keys.count("h"))
+        for key in ("bmp", "", "txt"):
+            self.assertEqual(keys.count(key), 1)
+        # Spread over the sorted group, not its first members.
+        py = sorted(p for p in chosen if p.endswith(".py"))
+        self.assertEqual(py[0], "/d/0000.py")
+        self.assertGreater(py[-1], "/d/0900.py")
+        self.assertEqual(chosen, corpus.select_mixed(sorted(files), 200)[0])
+
+    def test_a_list_at_or_below_the_target_is_taken_whole(self):
+        files = ["/a.x", "/b.y"]
+        self.assertEqual(corpus.select_mixed(files, 2)[0], files)
+
+    def test_walk_skips_links_and_counts_them(self):
+        with tempfile.TemporaryDirectory() as d:
+            os.makedirs(os.path.join(d, "b"))
+            for name in ("b/z.txt", "a.png"):
+                open(os.path.join(d, name), "w").close()
+            os.symlink("a.png", os.path.join(d, "link.png"))
+            os.symlink("b", os.path.join(d, "dirlink"))
+            skipped = collections.Counter()
+            found = corpus.walk_files(d, skipped)
+            self.assertEqual([os.path.relpath(p, d) for p in found], ["a.png", "b/z.txt"])
+            self.assertEqual(skipped["symbolic link"], 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
