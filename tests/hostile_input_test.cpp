@@ -336,6 +336,20 @@ TEST(HostileShrink, FileCutShortDuringAWalk) {
     }
 }
 
+// The two searches of a text report share one view of the file; when the file is cut short
+// between them, the second search reads the lost bytes as zeros from the kept view.
+TEST(HostileShrink, SharedViewCutShortBetweenSearches) {
+    bytes data(1 << 20, 0);
+    const bytes tiff = tiff_with_gps();
+    std::copy(tiff.begin(), tiff.end(), data.begin());
+    const std::string path = write_file("shared.tif", data);
+    file_bytes_reuse scope;
+    reuse_open_file(path.c_str(), input_file(path.c_str()));
+    EXPECT_EQ(walk(path, 730), 1);
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    EXPECT_EQ(walk(path, 730), 0);
+}
+
 // An unrelated SIGBUS is not swallowed: the handler only covers the files it mapped.
 TEST(HostileShrinkDeathTest, ForeignSigbusStillEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
