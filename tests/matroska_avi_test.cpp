@@ -369,32 +369,10 @@ TEST(AviWalk, RiffListKeepsToItsBound) {
 // Damaged files
 
 TEST(MatroskaAviWalks, EveryPrefixAndCorruptedByteIsSafe) {
-    struct sample {
-        const char* name;
-        void (*walk)(const char*);
-        bytes content;
-    };
-    const std::vector<sample> samples = {
+    expect_prefixes_and_damage_safe({
         {"mkv", search_matroska, mkv_file({mkv_info(), attachments({mkv_attachment("a.txt", bare_gps(1, 2)),
                                                                     mkv_attachment("gps.xmp", bare_gps(1, 2))}),
                                            mkv_cluster()})},
         {"avi", search_avi, riff_form("AVI ", {avi_header_list(), pmx(1, 2), nested(3, riff_chunk("_PMX", bare_gps(3, 4)))})},
-    };
-    scratch_dir dir;
-    for (const sample& s : samples) {
-        SCOPED_TRACE(s.name);
-        std::size_t whole = walk_file(s.walk, dir.write(s.name, s.content)).size();
-        EXPECT_GT(whole, 0u);
-        for (std::size_t n = 0; n < s.content.size(); ++n) {
-            bytes prefix(s.content.begin(), s.content.begin() + std::ptrdiff_t(n));
-            EXPECT_LE(walk_file(s.walk, dir.write(s.name, prefix)).size(), whole) << "prefix " << n;
-        }
-        for (std::size_t i = 0; i < s.content.size(); ++i) {
-            for (uint8_t value : {uint8_t(0x00), uint8_t(0x01), uint8_t(0xFF)}) {
-                bytes damaged = s.content;
-                damaged[i] = value;
-                walk_file(s.walk, dir.write(s.name, damaged));
-            }
-        }
-    }
+    }, {0x00, 0x01, 0xFF});
 }

@@ -343,32 +343,12 @@ TEST(ExrWalk, NonFiniteAltitudeIsLeftOut) {
 // file holds.
 
 TEST(SegmentWalks, EveryPrefixAndCorruptedByteIsSafe) {
-    struct sample {
-        const char* name;
-        void (*walk)(const char*);
-        bytes content;
-    };
-    const std::vector<sample> samples = {
+    expect_prefixes_and_damage_safe({
         {"jpeg", search_jpeg, jpeg_file({jpeg_exif(tiff_gps(1, 2)), jpeg_xmp(xmp_gps(3, 4))})},
         {"png", search_png, png_file({png_chunk("eXIf", tiff_gps(1, 2)), png_itxt("XML:com.adobe.xmp", xmp_gps(3, 4), "en", "x"),
                                       png_text("XML:com.adobe.xmp", xmp_gps(5, 6))})},
         {"webp", search_webp, webp_file({riff_chunk("EXIF", tiff_gps(1, 2)), riff_chunk("XMP ", xmp_gps(3, 4))})},
         {"psd", search_psd, psd_file(cat({psd_resource(1058, "a", tiff_gps(1, 2)), psd_resource(1060, "", xmp_gps(3, 4))}), {1, 2, 3})},
         {"exr", search_exr, exr_file({exr_float("latitude", 1), exr_float("longitude", 2), exr_float("altitude", 3)})},
-    };
-    scratch_dir dir;
-    for (const sample& s : samples) {
-        SCOPED_TRACE(s.name);
-        std::size_t whole = walk_file(s.walk, dir.write(s.name, s.content)).size();
-        EXPECT_GT(whole, 0u);
-        for (std::size_t n = 0; n < s.content.size(); ++n) {
-            bytes prefix(s.content.begin(), s.content.begin() + std::ptrdiff_t(n));
-            EXPECT_LE(walk_file(s.walk, dir.write(s.name, prefix)).size(), whole) << "prefix " << n;
-        }
-        for (std::size_t i = 0; i < s.content.size(); ++i) {
-            bytes damaged = s.content;
-            damaged[i] = 0xFF;
-            walk_file(s.walk, dir.write(s.name, damaged));
-        }
-    }
+    }, {0xFF});
 }

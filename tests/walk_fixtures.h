@@ -379,6 +379,36 @@ inline std::vector<geotag> walk_bytes(void (*walk)(const char*), const bytes& co
     return walk_file(walk, dir.write("input", content));
 }
 
+// A walk given every prefix of a good file finds no more than in the whole file, and one given
+// the file with any byte set to each of the values finds whatever it finds without a fault (the
+// sanitizer build shows any read outside what is held).
+struct walk_sample {
+    const char* name;
+    void (*walk)(const char*);
+    bytes content;
+};
+
+inline void expect_prefixes_and_damage_safe(const std::vector<walk_sample>& samples,
+                                            std::initializer_list<uint8_t> values) {
+    scratch_dir dir;
+    for (const walk_sample& s : samples) {
+        SCOPED_TRACE(s.name);
+        std::size_t whole = walk_file(s.walk, dir.write(s.name, s.content)).size();
+        EXPECT_GT(whole, 0u);
+        for (std::size_t n = 0; n < s.content.size(); ++n) {
+            bytes prefix(s.content.begin(), s.content.begin() + std::ptrdiff_t(n));
+            EXPECT_LE(walk_file(s.walk, dir.write(s.name, prefix)).size(), whole) << "prefix " << n;
+        }
+        for (std::size_t i = 0; i < s.content.size(); ++i) {
+            for (uint8_t value : values) {
+                bytes damaged = s.content;
+                damaged[i] = value;
+                walk_file(s.walk, dir.write(s.name, damaged));
+            }
+        }
+    }
+}
+
 inline void expect_position(const geotag& tag, std::string_view source, double latitude,
                             double longitude) {
     EXPECT_EQ(tag.valid, 1);
