@@ -344,7 +344,7 @@ TEST(HostileShrink, SharedViewCutShortBetweenSearches) {
     std::copy(tiff.begin(), tiff.end(), data.begin());
     const std::string path = write_file("shared.tif", data);
     file_bytes_reuse scope;
-    reuse_open_file(path.c_str(), input_file(path.c_str()));
+    reuse_open_file(path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(data.size()));
     EXPECT_EQ(walk(path, 730), 1);
     ASSERT_EQ(::truncate(path.c_str(), 0), 0);
     EXPECT_EQ(walk(path, 730), 0);

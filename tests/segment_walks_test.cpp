@@ -47,6 +47,36 @@ TEST(JpegWalk, ExifAndXmpSegmentsInFileOrder) {
     expect_position(tags[1], jpeg_exif_source, 3, 4);
 }
 
+// In the run loop the walk starts from the header window the analysis read, and maps the
+// whole file only when the segments run past it: the geotags are the same either way.
+TEST(JpegWalk, FromTheAnalysisWindowOrTheWholeFile) {
+    const bytes filler = jpeg_segment(0xE2, bytes(65533, 0x11));  // one segment of 65535 bytes
+    bytes tail(200000, 0x5A);                                     // scan data beyond the window
+    const std::vector<std::pair<const char*, bytes>> files = {
+        {"segments inside the window, large file", cat({jpeg_file({jpeg_exif(tiff_gps(1, 2)), jpeg_xmp(xmp_gps(3, 4))}), tail})},
+        {"EXIF beyond the window", cat({jpeg_file({filler, jpeg_exif(tiff_gps(1, 2)), jpeg_xmp(xmp_gps(3, 4))}), tail})},
+        {"EXIF across the window's end", cat({jpeg_file({jpeg_segment(0xE0, bytes(65500, 0)), jpeg_exif(tiff_gps(1, 2)), jpeg_xmp(xmp_gps(3, 4))}), tail})},
+        {"whole file in the window", jpeg_file({jpeg_exif(tiff_gps(1, 2)), jpeg_xmp(xmp_gps(3, 4))})},
+    };
+    scratch_dir dir;
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.write("photo.jpg", content);
+        file_report report{};
+        {
+            const file_bytes_reuse reuse;
+            ASSERT_EQ(analyze_file(path.c_str(), &report), 0);
+            ASSERT_EQ(report.geotag_count, 2);
+            expect_position(report.geotags[0], jpeg_exif_source, 1, 2);
+            expect_position(report.geotags[1], jpeg_xmp_source, 3, 4);
+            // The text report's second search, within the same scope.
+            ASSERT_EQ(find_geotags(path.c_str(), 332), 2);
+        }
+        free_report(&report);
+        EXPECT_EQ(walk_file(search_jpeg, path).size(), 2u);  // and without any scope
+    }
+}
+
 TEST(JpegWalk, MarkersAndLengths) {
     const bytes exif = jpeg_exif(tiff_gps(10, 20));
     bytes after_sos = jpeg_file({jpeg_segment(0xDA, {1, 2, 3}), exif}, false);

@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,7 +172,9 @@ int analyze_file(const char* path, file_report* report) {
                                 : static_cast<uint64_t>(size) < header_window_size
                                     ? static_cast<uint64_t>(size)
                                     : header_window_size;
-    buffer = static_cast<uint8_t*>(std::malloc(window_len > 0 ? window_len : 1));
+    // Shared, so that the geotag search can take the window as the first bytes of the file.
+    std::shared_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[window_len > 0 ? window_len : 1]);
+    buffer = window.get();
     if (buffer == nullptr) {
         std::free(report->error);
         report->error = dup_string(out_of_memory_text);
@@ -179,18 +183,16 @@ int analyze_file(const char* path, file_report* report) {
     got = read_window(file.fd(), buffer, window_len);
     if (got < 0) {
         set_error_from_errno(report, errno);
-        std::free(buffer);
         return 2;
     }
 
     std::free(report->path);
     report->path = nullptr;
     const int result = identify_buffer(buffer, static_cast<uint64_t>(got), path, size, report);
-    std::free(buffer);
 
     if (result == 0) {
         // The geotag search reads the file this analysis opened rather than opening it again.
-        reuse_open_file(path, std::move(file));
+        reuse_open_file(path, std::move(file), std::move(window), static_cast<uint64_t>(got), size);
         const int found = collect_geotags(path, report->task, report->geotags, max_geotags);
         report->geotag_status = found;
         report->geotag_count = found >= 0 ? (found <= max_geotags ? found : max_geotags) : 0;

@@ -92,6 +92,9 @@ struct reused_file {
     int scopes = 0;
     std::string path;
     std::optional<input_file> file;
+    std::shared_ptr<const uint8_t[]> window;  // the analysis' header window
+    uint64_t window_len = 0;
+    int64_t file_size = -1;
     file_bytes view;
     uint64_t cap = 0;
 };
@@ -101,6 +104,9 @@ reused_file reuse;
 void drop_reused_file() {
     reuse.view = file_bytes();
     reuse.file.reset();
+    reuse.window.reset();
+    reuse.window_len = 0;
+    reuse.file_size = -1;
     reuse.path.clear();
 }
 
@@ -120,11 +126,42 @@ std::shared_ptr<const void> map_file(const input_file& file, uint64_t length) {
     });
 }
 
+// The analysis' header window as a view; complete when it holds all that a whole read with
+// cap would give.
+file_bytes window_view(uint64_t cap) {
+    const uint64_t whole = reuse.file_size > 0 ? static_cast<uint64_t>(reuse.file_size) : 0;
+    return file_bytes::of_buffer(reuse.window, reuse.window_len,
+                                 reuse.window_len == (whole < cap ? whole : cap));
+}
+
+bool holds_window(const char* path) {
+    return reuse.scopes > 0 && reuse.window && reuse.path == path;
+}
+
 }  // namespace
+
+file_bytes file_bytes::of_buffer(std::shared_ptr<const uint8_t[]> buffer, uint64_t size, bool complete) {
+    file_bytes out;
+    out.data_ = buffer.get();
+    out.size_ = size;
+    out.complete_ = complete;
+    out.region_ = std::move(buffer);
+    return out;
+}
+
+file_bytes read_file_start(const char* path, uint64_t cap) {
+    if (holds_window(path) && !(reuse.view && reuse.cap == cap)) return window_view(cap);
+    return read_whole_file(path, cap);
+}
 
 file_bytes read_whole_file(const char* path, uint64_t cap) {
     const bool reused = reuse.scopes > 0 && reuse.file && reuse.path == path;
     if (reused && reuse.view && reuse.cap == cap) return reuse.view;
+    if (holds_window(path)) {
+        // A file no longer than its header window is read already.
+        file_bytes start = window_view(cap);
+        if (start.complete()) return start;
+    }
 
     file_bytes out;
     std::optional<input_file> opened;
@@ -172,11 +209,15 @@ file_bytes_reuse::~file_bytes_reuse() {
     if (--reuse.scopes == 0) drop_reused_file();
 }
 
-void reuse_open_file(const char* path, input_file&& file) {
+void reuse_open_file(const char* path, input_file&& file, std::shared_ptr<const uint8_t[]> window,
+                     uint64_t window_len, int64_t file_size) {
     if (reuse.scopes == 0) return;  // the file closes here
     drop_reused_file();
     reuse.path = path;
     reuse.file.emplace(std::move(file));
+    reuse.window = std::move(window);
+    reuse.window_len = reuse.window ? window_len : 0;
+    reuse.file_size = file_size;
 }
 
 owned_span read_span(const input_file& file, uint64_t offset, uint64_t length) {

@@ -44,20 +44,31 @@ public:
     std::span<const uint8_t> bytes() const { return {data_, static_cast<std::size_t>(size_)}; }
     const uint8_t* data() const { return data_; }
     uint64_t size() const { return size_; }
+    // False for a view that holds only the first bytes of what read_whole_file would give.
+    bool complete() const { return complete_; }
+    // A view of bytes already read: size of them at the buffer's start.
+    static file_bytes of_buffer(std::shared_ptr<const uint8_t[]> buffer, uint64_t size, bool complete);
     // A long scan is done with the bytes before end: their pages may leave memory (they are
     // read again if touched), so that the scan's resident memory stays small.
     void release_pages_before(uint64_t end) const;
 
 private:
     friend file_bytes read_whole_file(const char* path, uint64_t cap);
+    friend file_bytes read_file_start(const char* path, uint64_t cap);
 
     std::shared_ptr<const void> region_;  // the mapping or the read buffer, released last
     const uint8_t* data_ = nullptr;
     uint64_t size_ = 0;
     bool mapped_ = false;
+    bool complete_ = true;
 };
 
 file_bytes read_whole_file(const char* path, uint64_t cap);
+
+// The first bytes of a file for a walk that can tell whether it needs more: the header window
+// the analysis read, when the live file_bytes_reuse holds it (complete() then says whether it
+// is the whole of what read_whole_file would give), else read_whole_file's view.
+file_bytes read_file_start(const char* path, uint64_t cap);
 
 // While one of these lives, the searches of one file share its reading: the analysis hands over
 // the file it opened (reuse_open_file), read_whole_file takes that open file instead of opening
@@ -72,8 +83,10 @@ public:
     file_bytes_reuse& operator=(const file_bytes_reuse&) = delete;
 };
 
-// Hands the open file of path to the live file_bytes_reuse; closes it when there is none.
-void reuse_open_file(const char* path, input_file&& file);
+// Hands the open file of path, the header window read from it and the size its status gave to
+// the live file_bytes_reuse; when there is none, the file is closed and the window let go.
+void reuse_open_file(const char* path, input_file&& file, std::shared_ptr<const uint8_t[]> window,
+                     uint64_t window_len, int64_t file_size);
 
 // Bytes read at an absolute offset, followed by one NUL that size does not count.
 struct owned_span {

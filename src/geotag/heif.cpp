@@ -177,8 +177,11 @@ void scan_for_exif(const char* path) {
     if (!whole) return;
     const byte_span data = whole.bytes();
     const uint64_t n = data.size();
-    std::optional<input_file> holes;  // only a long scan asks where the data lies
-    if (n > scan_window) holes.emplace(path);
+    // Only a long scan asks where the data lies and lets its pages go; a photo's few MiB stay
+    // mapped for the text report's second search.
+    const bool long_scan = n > 2 * scan_window;
+    std::optional<input_file> holes;
+    if (long_scan) holes.emplace(path);
     int headers_tried = 0;
     uint64_t pos = 0;
     while (pos + 6 <= n && headers_tried < max_scan_headers) {
@@ -209,7 +212,7 @@ void scan_for_exif(const char* path) {
             }
             pos = tiff;  // the search goes on after the signature, not one byte further
         }
-        whole.release_pages_before(pos);
+        if (long_scan) whole.release_pages_before(pos);
     }
 }
 

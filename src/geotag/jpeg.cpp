@@ -19,29 +19,43 @@ void hand_app1(byte_span payload) {
     }
 }
 
-}  // namespace
-
-void search_jpeg(const char* path) {
-    file_bytes file = read_whole_file(path, whole_file_cap);
-    if (!file) return;
-    byte_span buf = file.bytes();
-    if (buf.size() < 6 || buf[0] != 0xFF || buf[1] != 0xD8) return;
-
-    // Only the segments before the first start of scan are walked, so the entropy-coded data of
-    // a large photo is never touched.
+// Walks the segments before the first start of scan, so the entropy-coded data of a photo is
+// never touched. Returns true when the walk ended on the data itself (a marker or length that
+// stops it), false when it ran into the end of the bytes it was given: a walk of a file's first
+// bytes is then to be made again over the whole file.
+bool walk_segments(byte_span buf, bool hand_blocks) {
+    if (buf.size() < 6) return false;
+    if (buf[0] != 0xFF || buf[1] != 0xD8) return true;
     uint64_t pos = 2;
     while (fits(buf, pos, 4)) {
-        if (buf[pos] != 0xFF) return;
+        if (buf[pos] != 0xFF) return true;
         uint8_t marker = buf[pos + 1];
         if ((marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {  // no length follows
             pos += 2;
             continue;
         }
-        if (marker == 0xD9 || marker == 0xDA) return;
+        if (marker == 0xD9 || marker == 0xDA) return true;
         uint16_t length = 0;
         load_u16(buf, pos + 2, true, length);
-        if (length < 2 || !fits(buf, pos + 2, length)) return;
-        if (marker == 0xE1 && length - 2 >= 6) hand_app1(sub_span(buf, pos + 4, length - 2));
+        if (length < 2) return true;
+        if (!fits(buf, pos + 2, length)) return false;
+        if (hand_blocks && marker == 0xE1 && length - 2 >= 6) hand_app1(sub_span(buf, pos + 4, length - 2));
         pos += 2 + uint64_t(length);
     }
+    return false;
+}
+
+}  // namespace
+
+void search_jpeg(const char* path) {
+    // The segments of nearly every photo lie in the first bytes, which the analysis has read
+    // already: the whole file is mapped only when the walk runs past them.
+    const file_bytes start = read_file_start(path, whole_file_cap);
+    if (!start) return;
+    if (start.complete() || walk_segments(start.bytes(), false)) {
+        walk_segments(start.bytes(), true);
+        return;
+    }
+    const file_bytes file = read_whole_file(path, whole_file_cap);
+    if (file) walk_segments(file.bytes(), true);
 }
