@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/cli.h"
+#include "geotag/geotag.h"
 #include "fuzz_support.h"
 #include "json/json.h"
 
@@ -25,10 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string path = fuzz_support::write_input(
         name, reinterpret_cast<const uint8_t*>(contents.data()), contents.size());
 
+    // As in the run loop: both searches share the analysis' open file and header window.
     file_report report{};
-    int status = analyze_file(path.c_str(), &report);
-    if (char* json = report_to_json(&report)) std::free(json);
-    if (status == 0 || status == 3) print_text_report(path.c_str(), &report, status);
+    {
+        const file_bytes_reuse reuse;
+        int status = analyze_file(path.c_str(), &report);
+        if (char* json = report_to_json(&report)) std::free(json);
+        if (status == 0 || status == 3) print_text_report(path.c_str(), &report, status);
+    }
     free_report(&report);
     ::unlink(path.c_str());
     return 0;

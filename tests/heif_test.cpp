@@ -258,6 +258,31 @@ TEST(SearchHeif, OffsetPrefixedExifIsFoundByTheScan) {
     EXPECT_NEAR(tags[1].longitude, 20.5, 1e-6);
 }
 
+// The text report searches each file twice within one reuse scope; the second search of a
+// HEIF file that needed the scan gives the same geotags, in the same order, as the first.
+TEST(SearchHeif, BothSearchesOfOneFileAgree) {
+    heif_item exif{2, "Exif", "", exif_with_offset(tiff_gps(false, 10.25, 20.5))};
+    heif_item xmp{3, "mime", "application/rdf+xml", xmp_packet(-33.5, 18.25)};
+    heif_item bare{2, "Exif", "", exif_with_offset(bytes(40, 0))};
+    const std::vector<std::pair<bytes, int>> files = {
+        {heif_file({image_item, exif, xmp}, {.iloc_version = 1}), 2},
+        {heif_file({image_item, bare}, {.iloc_version = 1}), 0},
+    };
+    for (const auto& [content, expected] : files) {
+        temp_file file(content);
+        const file_bytes_reuse reuse;
+        const std::string path = std::string(file.path());
+        reuse_open_file(path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(content.size()));
+        ASSERT_EQ(find_geotags(path.c_str(), 286), expected);
+        std::vector<geotag> first(geotag_list.items, geotag_list.items + geotag_list.count);
+        ASSERT_EQ(find_geotags(path.c_str(), 286), expected);
+        for (int i = 0; i < expected; ++i) {
+            EXPECT_STREQ(geotag_list.items[i].source, first[size_t(i)].source);
+            EXPECT_EQ(geotag_list.items[i].latitude, first[size_t(i)].latitude);
+        }
+    }
+}
+
 TEST(SearchHeif, ItemEntriesThatThePassesAcceptOrNot) {
     bytes tiff = tiff_gps(true, 1, 2);
     bytes packet = xmp_packet(3, 4);

@@ -97,9 +97,11 @@ struct reused_file {
     int64_t file_size = -1;
     file_bytes view;
     uint64_t cap = 0;
+    uint64_t id = 0;  // 0 while nothing is held
 };
 
 reused_file reuse;
+uint64_t last_reuse_id = 0;
 
 void drop_reused_file() {
     reuse.view = file_bytes();
@@ -108,6 +110,7 @@ void drop_reused_file() {
     reuse.window_len = 0;
     reuse.file_size = -1;
     reuse.path.clear();
+    reuse.id = 0;
 }
 
 // A mapping of the first bytes of an open file, or null when it cannot be mapped and covered
@@ -218,6 +221,11 @@ void reuse_open_file(const char* path, input_file&& file, std::shared_ptr<const 
     reuse.window = std::move(window);
     reuse.window_len = reuse.window ? window_len : 0;
     reuse.file_size = file_size;
+    reuse.id = ++last_reuse_id;
+}
+
+uint64_t reused_file_id(const char* path) {
+    return reuse.scopes > 0 && reuse.id != 0 && reuse.path == path ? reuse.id : 0;
 }
 
 owned_span read_span(const input_file& file, uint64_t offset, uint64_t length) {

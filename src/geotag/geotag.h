@@ -83,6 +83,11 @@ public:
     file_bytes_reuse& operator=(const file_bytes_reuse&) = delete;
 };
 
+// A number naming the file of path in the live file_bytes_reuse, new for every file handed to
+// one; 0 when there is none or it holds another path. A search may keep what it computed from
+// that file's bytes under this number.
+uint64_t reused_file_id(const char* path);
+
 // Hands the open file of path, the header window read from it and the size its status gave to
 // the live file_bytes_reuse; when there is none, the file is closed and the window let go.
 void reuse_open_file(const char* path, input_file&& file, std::shared_ptr<const uint8_t[]> window,

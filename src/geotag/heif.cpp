@@ -172,11 +172,31 @@ uint64_t find_exif_signature(const uint8_t* data, uint64_t pos, uint64_t end) {
     return end;
 }
 
+// Where the last scan of a file handed to the run loop's reuse scope ended: the text report's
+// second search of the same bytes reads the block the first one found (or knows there is none)
+// instead of scanning megabytes of image data again.
+struct scan_outcome {
+    uint64_t file_id = 0;
+    bool found = false;
+    uint64_t tiff = 0;
+};
+
+scan_outcome last_scan;
+
 void scan_for_exif(const char* path) {
     const file_bytes whole = read_whole_file(path, whole_file_cap);
     if (!whole) return;
     const byte_span data = whole.bytes();
     const uint64_t n = data.size();
+    const uint64_t file_id = reused_file_id(path);
+    if (file_id != 0 && last_scan.file_id == file_id) {
+        geotag tag{};
+        if (last_scan.found && read_tiff_gps(sub_span(data, last_scan.tiff, n - last_scan.tiff),
+                                             src_exif_item, &tag))
+            add_geotag(tag);
+        return;
+    }
+    last_scan = scan_outcome{file_id, false, 0};
     // Only a long scan asks where the data lies and lets its pages go; a photo's few MiB stay
     // mapped for the text report's second search.
     const bool long_scan = n > 2 * scan_window;
@@ -207,6 +227,8 @@ void scan_for_exif(const char* path) {
                 geotag tag{};
                 if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
                     add_geotag(tag);
+                    last_scan.found = true;
+                    last_scan.tiff = tiff;
                     return;
                 }
             }
