@@ -155,8 +155,6 @@ int analyze_file(const char* path, file_report* report) {
         return 2;
     }
     const int64_t size = st.st_size;
-    uint8_t* buffer = nullptr;
-    int64_t got = 0;
     input_file file(path);
     if (!file.is_open()) {
         set_error_from_errno(report, file.error());
@@ -174,13 +172,13 @@ int analyze_file(const char* path, file_report* report) {
                                     : header_window_size;
     // Shared, so that the geotag search can take the window as the first bytes of the file.
     std::shared_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[window_len > 0 ? window_len : 1]);
-    buffer = window.get();
+    uint8_t* const buffer = window.get();
     if (buffer == nullptr) {
         std::free(report->error);
         report->error = dup_string(out_of_memory_text);
         return 2;
     }
-    got = read_window(file.fd(), buffer, window_len);
+    const int64_t got = read_window(file.fd(), buffer, window_len);
     if (got < 0) {
         set_error_from_errno(report, errno);
         return 2;
