@@ -43,7 +43,7 @@ else()
 endif()
 include(CPack)
 
-if(MORVI_TESTS)
+if(MORVI_BUILD_TESTS)
   add_test(NAME install_tree
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/install-test

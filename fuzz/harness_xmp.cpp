@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     geotag tag{};
     read_xmp_gps(span, "XMP (fuzz)", &tag);
 
+    // A value is parsed only when the lookup found one: a failed lookup writes nothing, and the
+    // product never parses a text it did not find.
     char value[64];
-    xmp_find_value(span, name.c_str(), value, sizeof value);
-    xmp_find_value(span, "exif:GPSLatitude", value, sizeof value);
     double degrees = 0;
-    parse_xmp_coordinate(value, &degrees);
+    if (xmp_find_value(span, name.c_str(), value, sizeof value)) parse_xmp_coordinate(value, &degrees);
+    if (xmp_find_value(span, "exif:GPSLatitude", value, sizeof value))
+        parse_xmp_coordinate(value, &degrees);
 
     // The coordinate parser on the raw bytes as a text.
     std::string text(reinterpret_cast<const char*>(packet.data()), packet.size());
