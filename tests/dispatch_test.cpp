@@ -42,7 +42,7 @@ TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
         {47, avi}, {140, avi},
         {399, mkv}, {805, mkv},
         {109, tiff}, {144, tiff}, {445, tiff},
-        {257, geotiff}, {730, geotiff},
+        {257, geotiff}, {729, geotiff}, {730, geotiff},
     };
     for (const row_case& r : rows) {
         geotag_list.searched = "";
@@ -56,8 +56,8 @@ TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
 TEST(FindGeotags, TaskWithoutSearchKeepsThePreviousText) {
     find_geotags(missing_path, 332);
     const char* before = geotag_list.searched;
-    // 330 (.JPE) and 729 (.TIF) share magic bytes with searched formats but have no search.
-    for (int32_t task : {330, 729, 0, -1, 1, 2147483647}) {
+    // 330 (.JPE) and 457 (.NRW) share magic bytes with searched formats but have no search.
+    for (int32_t task : {330, 457, 0, -1, 1, 2147483647}) {
         geotag_list.count = 3;
         EXPECT_EQ(find_geotags(missing_path, task), -1) << task;
         EXPECT_EQ(geotag_list.count, 0) << task;

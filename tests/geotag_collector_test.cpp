@@ -67,7 +67,7 @@ TEST_F(GeotagFile, CollectCopiesAtMostMax) {
     // No search for the task: -1 and nothing copied.
     geotag untouched[1] = {};
     untouched[0].latitude = 5;
-    EXPECT_EQ(collect_geotags(path_.c_str(), 729, untouched, 1), -1);
+    EXPECT_EQ(collect_geotags(path_.c_str(), 457, untouched, 1), -1);
     EXPECT_EQ(collect_geotags(path_.c_str(), 0x80000000u + 730, untouched, 1), -1);
     EXPECT_EQ(untouched[0].latitude, 5);
 
@@ -162,7 +162,7 @@ TEST_F(GeotagFile, NoneFoundAndNoSearch) {
     EXPECT_EQ(printed("/nonexistent/file.dng", 144),
               "Geotagging:\n  none found (searched EXIF GPS IFD (TIFF IFD0))\n");
     write_two_geotags();
-    EXPECT_EQ(printed(path_, 729), "");
+    EXPECT_EQ(printed(path_, 457), "");
     EXPECT_EQ(printed(path_, 330), "");
 }
 

@@ -142,7 +142,10 @@ bytes heif_file(const std::vector<heif_item>& items, const heif_options& o = {})
     return build(build(0).first).second;
 }
 
+// The Exif item's own form: a big-endian offset to the TIFF header, counted from after it.
 bytes exif_with_offset(const bytes& tiff) { return cat({be32(6), text("Exif\0\0"sv), tiff}); }
+// An offset that leads past the item: only the signature scan finds the block.
+bytes exif_with_bad_offset(const bytes& tiff) { return cat({be32(999), text("Exif\0\0"sv), tiff}); }
 
 const heif_item image_item{1, "hvc1", "", zeros(32)};
 
@@ -241,29 +244,59 @@ TEST(SearchHeif, ExifItemWithTiffHeaderIsReadThroughItsLocation) {
     }
 }
 
-TEST(SearchHeif, OffsetPrefixedExifIsFoundByTheScan) {
-    heif_item exif{2, "Exif", "", exif_with_offset(tiff_gps(false, 10.25, 20.5))};
-    auto tags = run_walk(search_heif, heif_file({image_item, exif}, {.iloc_version = 1}));
-    ASSERT_EQ(tags.size(), 1u);
-    EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (HEIF meta Exif item)");
-    EXPECT_NEAR(tags[0].latitude, 10.25, 1e-6);
+TEST(SearchHeif, ExifItemTiffHeaderOffset) {
+    const bytes tiff = tiff_gps(false, 10.25, 20.5);
+    struct offset_case {
+        const char* what;
+        bytes item;
+        size_t found;
+    } cases[] = {
+        {"offset 6, then the JPEG identifier", exif_with_offset(tiff), 1},
+        {"offset 0", cat({be32(0), tiff}), 1},
+        {"a TIFF header at the start, as some writers make it", tiff, 1},
+        {"offset leads past the item: the scan finds it", exif_with_bad_offset(tiff), 1},
+        {"offset 0 but no TIFF header there", cat({be32(0), text("XXXX"sv), tiff}), 0},
+        {"offset leads into the last 3 bytes", cat({be32(uint32_t(tiff.size() + 2)), tiff}), 0},
+        {"offset FFFFFFFF", cat({be32(0xFFFFFFFFu), tiff}), 0},
+        {"3 bytes", text("II*"sv), 0},
+    };
+    for (const offset_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tags = run_walk(search_heif, heif_file({image_item, {2, "Exif", "", c.item}},
+                                                    {.iloc_version = 1}));
+        ASSERT_EQ(tags.size(), c.found);
+        if (c.found == 0) continue;
+        EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (HEIF meta Exif item)");
+        EXPECT_NEAR(tags[0].latitude, 10.25, 1e-6);
+        EXPECT_NEAR(tags[0].longitude, 20.5, 1e-6);
+    }
+}
 
-    // XMP comes from its item first, the EXIF from the scan second.
-    heif_item xmp{3, "mime", "application/rdf+xml", xmp_packet(-33.5, 18.25)};
-    tags = run_walk(search_heif, heif_file({image_item, exif, xmp}, {.iloc_version = 1}));
-    ASSERT_EQ(tags.size(), 2u);
-    EXPECT_STREQ(tags[0].source, "XMP packet (HEIF meta mime item)");
-    EXPECT_DOUBLE_EQ(tags[0].latitude, -33.5);
-    EXPECT_STREQ(tags[1].source, "EXIF GPS IFD (HEIF meta Exif item)");
-    EXPECT_NEAR(tags[1].longitude, 20.5, 1e-6);
+// The Exif item read by its own pass comes before the XMP item; one that only the scan finds
+// comes after it.
+TEST(SearchHeif, ExifItemComesBeforeXmpUnlessTheScanFindsIt) {
+    const heif_item xmp{3, "mime", "application/rdf+xml", xmp_packet(-33.5, 18.25)};
+    for (bool scanned : {false, true}) {
+        SCOPED_TRACE(scanned ? "scan" : "item pass");
+        const bytes tiff = tiff_gps(false, 10.25, 20.5);
+        const heif_item exif{2, "Exif", "", scanned ? exif_with_bad_offset(tiff) : exif_with_offset(tiff)};
+        auto tags = run_walk(search_heif, heif_file({image_item, exif, xmp}, {.iloc_version = 1}));
+        ASSERT_EQ(tags.size(), 2u);
+        const geotag& first_exif = scanned ? tags[1] : tags[0];
+        const geotag& first_xmp = scanned ? tags[0] : tags[1];
+        EXPECT_STREQ(first_exif.source, "EXIF GPS IFD (HEIF meta Exif item)");
+        EXPECT_NEAR(first_exif.longitude, 20.5, 1e-6);
+        EXPECT_STREQ(first_xmp.source, "XMP packet (HEIF meta mime item)");
+        EXPECT_DOUBLE_EQ(first_xmp.latitude, -33.5);
+    }
 }
 
 // The text report searches each file twice within one reuse scope; the second search of a
 // HEIF file that needed the scan gives the same geotags, in the same order, as the first.
 TEST(SearchHeif, BothSearchesOfOneFileAgree) {
-    heif_item exif{2, "Exif", "", exif_with_offset(tiff_gps(false, 10.25, 20.5))};
+    heif_item exif{2, "Exif", "", exif_with_bad_offset(tiff_gps(false, 10.25, 20.5))};
     heif_item xmp{3, "mime", "application/rdf+xml", xmp_packet(-33.5, 18.25)};
-    heif_item bare{2, "Exif", "", exif_with_offset(bytes(40, 0))};
+    heif_item bare{2, "Exif", "", exif_with_bad_offset(bytes(40, 0))};
     const std::vector<std::pair<bytes, int>> files = {
         {heif_file({image_item, exif, xmp}, {.iloc_version = 1}), 2},
         {heif_file({image_item, bare}, {.iloc_version = 1}), 0},
@@ -428,6 +461,10 @@ TEST(SearchHeif, PhonePhotographs) {
          260.56063829787234},
         {"HMD_Nokia_8.3_5G.heif", 287, 40 + 47 / 60.0 + 19.266792 / 3600, -(4 + 18.50706 / 3600),
          1942.4216},
+        // Its Exif item puts the TIFF header right after a zero offset, where the scan for
+        // "Exif" 00 00 cannot find it.
+        {"HMD_Nokia_8.3_5G_hdr.heif", 287, 40 + 39 / 60.0 + 46.7766 / 3600,
+         -(3 + 45 / 60.0 + 49.465836 / 3600), 940.3186},
     };
     for (const photo_case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -21,6 +21,11 @@ const bytes tiff_le_sig = {0x49, 0x49, 0x2a, 0x00};
 const bytes no_magic = text_bytes("zq\x01zq\x02zq\x03 nothing known starts like this");
 
 bytes ftyp_qt() { return concat({zeros(4), text_bytes("ftypqt  "), zeros(20)}); }
+// A file type box whose major brand no catalogue signature names: only the bare "ftyp" of the
+// CR3 and MP4 entries matches it.
+bytes ftyp_brand(const char* brand) {
+    return concat({bytes{0, 0, 0, 0x18}, text_bytes("ftyp"), text_bytes(brand), zeros(12)});
+}
 
 std::vector<uint32_t> candidate_tasks(const file_report& r) {
     std::vector<uint32_t> tasks;
@@ -74,6 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "magic", 0},
         identify_case{"ftyp_shorter_match_by_ext", ftyp_qt(), "movie.mp4", 415, "magic", 3},
         identify_case{"ftyp_longest_first", ftyp_qt(), "movie.dat", 412, "magic", 3},
+        // The extension's entry carries a longer form of the bare signature that matched.
+        identify_case{"brand_mif1_heic", ftyp_brand("mif1"), "photo.heic", 286, "magic", 2},
+        identify_case{"brand_mif1_heif", ftyp_brand("mif1"), "photo.HEIF", 287, "magic", 2},
+        identify_case{"brand_avis_avif", ftyp_brand("avis"), "clip.avif", 48, "magic", 2},
+        identify_case{"brand_isom_mov", ftyp_brand("isom"), "clip.mov", 412, "magic", 2},
+        identify_case{"brand_mp42_m4v", ftyp_brand("mp42"), "clip.m4v", 373, "magic", 2},
+        identify_case{"brand_isom_3gp", ftyp_brand("isom"), "clip.3gp", 4, "magic", 2},
+        identify_case{"brand_isom_mp4_is_listed", ftyp_brand("isom"), "clip.mp4", 415, "magic", 1},
+        identify_case{"brand_mif1_unlisted_ext", ftyp_brand("mif1"), "photo.dat", 110, "magic", 1},
+        identify_case{"brand_ext_with_other_signature", ftyp_brand("mif1"), "photo.jpg", 110,
+                      "magic", 1},
         identify_case{"tiff_tif", concat({tiff_le_sig, zeros(20)}), "p.tif", 729, "magic", 5},
         identify_case{"tiff_tiff", concat({tiff_le_sig, zeros(20)}), "p.tiff", 730, "magic", 5},
         identify_case{"tiff_other", concat({tiff_le_sig, zeros(20)}), "p.dat", 109, "magic", 5},
@@ -98,6 +114,19 @@ TEST(IdentifyBufferDetails, CandidatesKeepListOrderAndSkipTheChosen) {
     free_report(&r);
     ASSERT_EQ(identify_buffer(w.data(), w.size(), "movie.dat", 32, &r), 0);
     EXPECT_EQ(candidate_tasks(r), (std::vector<uint32_t>{110, 415, 591}));
+    free_report(&r);
+}
+
+TEST(IdentifyBufferDetails, ExtensionsLongerSignatureKeepsEveryMatchAsCandidate) {
+    bytes w = ftyp_brand("mif1");
+    file_report r{};
+    ASSERT_EQ(identify_buffer(w.data(), w.size(), "IMG_0001.HEIC", 32, &r), 0);
+    EXPECT_EQ(r.task, 286u);
+    EXPECT_EQ(candidate_tasks(r), (std::vector<uint32_t>{110, 415}));
+    // The signature shown is the chosen entry's, as for any choice the extension makes.
+    ASSERT_EQ(r.magic_len, 8u);
+    EXPECT_EQ(r.magic_offset, 4u);
+    EXPECT_EQ(std::memcmp(r.magic, "ftypheic", 8), 0);
     free_report(&r);
 }
 

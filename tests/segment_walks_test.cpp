@@ -175,6 +175,8 @@ TEST(PngWalk, TextChunksAndChunkBounds) {
                                   {"iTXt cut inside its header", itxt_cut_in_header, 0},
                                   {"iTXt whose language tag has no end", itxt_without_language_nul, 1},
                                   {"compressed iTXt", png_file({png_itxt("XML:com.adobe.xmp", of("x\x9c\x03\0"), "", "", 1)}), 0},
+                                  {"eXIf with the JPEG identifier", png_file({png_chunk("eXIf", cat({of(std::string_view("Exif\0\0", 6)), tiff_gps(1, 2)}))}), 1},
+                                  {"eXIf of the JPEG identifier alone", png_file({png_chunk("eXIf", of(std::string_view("Exif\0\0", 6)))}), 0},
                                   {"chunk after IEND", cat({png_file({}), png_chunk("eXIf", tiff_gps(1, 2))}), 0},
                                   {"truncated chunk", truncated, 0},
                                   {"length past the end", past_end, 0},
@@ -235,7 +237,9 @@ TEST(WebpWalk, ChunkIdentifiersPadAndBounds) {
     bytes too_short = of("RIFF\x0c\0\0\0WEBPVP8 ");
 
     expect_counts(search_webp, {
-                                   {"EXIF chunk with the JPEG identifier", webp_file({riff_chunk("EXIF", exif_prefixed)}), 0},
+                                   {"EXIF chunk with the JPEG identifier", webp_file({riff_chunk("EXIF", exif_prefixed)}), 1},
+                                   {"JPEG identifier and nothing after it", webp_file({riff_chunk("EXIF", of(std::string_view("Exif\0\0", 6)))}), 0},
+                                   {"identifier without its second NUL", webp_file({riff_chunk("EXIF", cat({of(std::string_view("Exif\0", 5)), tiff_gps(1, 2)}))}), 0},
                                    {"odd chunk then EXIF", webp_file({riff_chunk("XMP ", xmp), riff_chunk("EXIF", tiff_gps(1, 2))}), 2},
                                    {"identifier XMP without its space", webp_file({riff_chunk("XMP\0", xmp_gps(3, 4))}), 0},
                                    {"lower-case exif", webp_file({riff_chunk("exif", tiff_gps(1, 2))}), 0},

@@ -198,9 +198,57 @@ TEST(ReadGpsIfd, TagVariations) {
         {"longitude missing",
          [](const tiff_builder& b) { return std::vector<tiff_entry>{b.dms(2, 20, 0, 0)}; }, 0,
          nullptr},
-        {"latitude as SRATIONAL",
+        // Phones of some makers write every GPS value as SRATIONAL.
+        {"coordinates, altitude and time as SRATIONAL",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{1, 1}, {30, 1}, {0, 1}}, 10),
+                                            b.ascii(3, "W"),
+                                            b.rationals(4, {{20, 1}, {15, 1}, {0, 1}}, 10),
+                                            b.rationals(6, {{25, 2}}, 10),
+                                            b.rationals(7, {{13, 1}, {5, 1}, {61, 2}}, 10)};
+         },
+         1,
+         [](const geotag& t) {
+             EXPECT_DOUBLE_EQ(t.latitude, 1.5);
+             EXPECT_DOUBLE_EQ(t.longitude, -20.25);
+             EXPECT_EQ(t.altitude_m, 12.5);
+             EXPECT_EQ(t.below_sea_level, 0);
+             EXPECT_STREQ(t.datetime_utc, "13:05:30");
+         }},
+        {"latitude as SRATIONAL, longitude as RATIONAL",
          [](const tiff_builder& b) {
              return std::vector<tiff_entry>{b.rationals(2, {{1, 1}, {0, 1}, {0, 1}}, 10),
+                                            b.dms(4, 20, 0, 0)};
+         },
+         1, [](const geotag& t) { EXPECT_EQ(t.latitude, 1.0); }},
+        {"negative SRATIONAL keeps its sign under S and under N",
+         [](const tiff_builder& b) {
+             const auto minus = [](int32_t v) { return uint32_t(v); };
+             return std::vector<tiff_entry>{
+                 b.ascii(1, "S"), b.rationals(2, {{minus(-10), 1}, {minus(-30), 1}, {0, 1}}, 10),
+                 b.ascii(3, "E"), b.rationals(4, {{minus(-20), 1}, {0, 1}, {0, 1}}, 10),
+                 b.rationals(6, {{minus(-25), 2}}, 10)};
+         },
+         1,
+         [](const geotag& t) {
+             EXPECT_DOUBLE_EQ(t.latitude, -10.5);
+             EXPECT_DOUBLE_EQ(t.longitude, -20.0);
+             EXPECT_EQ(t.altitude_m, -12.5);
+             EXPECT_EQ(t.below_sea_level, 1);
+         }},
+        {"SRATIONAL with a zero denominator reads as 0",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{5, 0}, {0, 0}, {0, 0}}, 10),
+                                            b.rationals(4, {{7, 1}, {0, 0}, {0, 0}}, 10)};
+         },
+         1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.latitude, 0.0);
+             EXPECT_EQ(t.longitude, 7.0);
+         }},
+        {"latitude of another type",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{1, 1}, {0, 1}, {0, 1}}, 11),
                                             b.dms(4, 20, 0, 0)};
          },
          0, nullptr},
@@ -311,8 +359,8 @@ TEST(ReadTiffGps, HeaderOrPointerFailuresLeaveTheRecordUntouched) {
         EXPECT_EQ(tag.valid, 7) << c.what;
     }
 
-    // A pointer of type IFD, or with two values, is not taken.
-    for (tiff_entry pointer : {tiff_entry{34853, 13, 1, {}}, tiff_entry{34853, 4, 2, {}}}) {
+    // A pointer with two values, or of a type other than LONG and IFD, is not taken.
+    for (tiff_entry pointer : {tiff_entry{34853, 4, 2, {}}, tiff_entry{34853, 9, 1, {}}}) {
         tiff_builder b;
         const uint32_t gps = b.add_ifd({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
         pointer.value = b.long1(0, gps).value;
@@ -322,6 +370,19 @@ TEST(ReadTiffGps, HeaderOrPointerFailuresLeaveTheRecordUntouched) {
         tag.valid = 7;
         EXPECT_EQ(read_tiff_gps(span_of(b.bytes()), "src", &tag), 0) << pointer.type;
         EXPECT_EQ(tag.valid, 7);
+    }
+}
+
+// Writers that follow the TIFF notes on sub-directories store the pointer with the type IFD.
+TEST(ReadTiffGps, PointerOfTypeIfdIsTaken) {
+    for (bool be : {false, true}) {
+        tiff_builder b(be);
+        const uint32_t gps = b.add_ifd({b.dms(2, 12, 0, 0), b.dms(4, 34, 0, 0)});
+        b.set_ifd0(b.add_ifd({b.long1(34853, gps, 13)}));
+        geotag tag{};
+        ASSERT_EQ(read_tiff_gps(span_of(b.bytes()), "src", &tag), 1) << be;
+        EXPECT_EQ(tag.latitude, 12.0);
+        EXPECT_EQ(tag.longitude, 34.0);
     }
 }
 

@@ -94,3 +94,13 @@ TEST(WalkDispatch, CameraPhotographs) {
         EXPECT_STREQ(tags[0].datetime_utc, p.datetime);
     }
 }
+
+// A phone that writes its GPS coordinates as SRATIONAL; the file holds the photograph's header
+// segments, cut before the image data.
+TEST(WalkDispatch, PhonePhotographWithSignedRationals) {
+    std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/HMD_Nokia_8.3_5G_head.jpg";
+    geotag tags[max_geotags] = {};
+    ASSERT_EQ(collect_geotags(path.c_str(), 332, tags, max_geotags), 1);
+    expect_position(tags[0], "EXIF GPS IFD (JPEG APP1 segment)", 60 + 8 / 60.0 + 48.14 / 3600,
+                    24 + 54 / 60.0 + 24.38 / 3600);
+}

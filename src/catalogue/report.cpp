@@ -44,6 +44,12 @@ const format_entry* first_entry_with_extension(const char* ext) {
     return nullptr;
 }
 
+// True when longer carries, at the same offset, a signature that begins with base's and is longer.
+bool extends_signature(const format_entry& longer, const format_entry& base) {
+    return longer.magic_len > base.magic_len && longer.magic_offset == base.magic_offset &&
+           std::memcmp(longer.magic, base.magic, base.magic_len) == 0;
+}
+
 // Reads up to want bytes from the start of the file. Returns the number delivered, or -1 with
 // errno set when the very first read fails: that is a failure of the file (a directory, an I/O
 // error), not its end. An error after some bytes arrived only shortens the window.
@@ -88,13 +94,20 @@ int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64
     const format_entry* chosen = nullptr;
     if (best != nullptr) {
         chosen = best;
-        if (match_count >= 2 && ext[0] != '\0') {
-            for (int i = 0; i < match_count; ++i) {
-                if (ext_equal_nocase(matches[i]->ext, ext)) {
-                    chosen = matches[i];
-                    break;
-                }
+        bool listed = false;
+        if (ext[0] != '\0') {
+            for (int i = 0; i < match_count && !listed; ++i) {
+                if (!ext_equal_nocase(matches[i]->ext, ext)) continue;
+                listed = true;
+                if (match_count >= 2) chosen = matches[i];
             }
+        }
+        // A bare signature shared by several formats (ftyp at offset 4) falls to the first of
+        // them; when the entry the extension names carries a longer form of that signature, the
+        // file is that format with another brand (a HEIF image of brand mif1 named .heic).
+        if (!listed && ext[0] != '\0') {
+            const format_entry* named = first_entry_with_extension(ext);
+            if (named != nullptr && extends_signature(*named, *best)) chosen = named;
         }
         report->identified_by = by_magic;
     } else if (ext[0] != '\0') {

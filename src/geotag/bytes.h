@@ -65,3 +65,9 @@ inline byte_span sub_span(byte_span s, uint64_t off, uint64_t n) {
     if (!fits(s, off, n)) return {};
     return s.subspan(static_cast<std::size_t>(off), static_cast<std::size_t>(n));
 }
+
+// Some writers put the JPEG APP1 identifier "Exif" 00 00 before the TIFF block of a PNG eXIf or
+// WebP EXIF chunk; the block is what follows it.
+inline byte_span without_exif_identifier(byte_span chunk) {
+    return bytes_equal(chunk, 0, std::string_view("Exif\0\0", 6)) ? chunk.subspan(6) : chunk;
+}

@@ -28,7 +28,7 @@ const search_row search_table[] = {
     {{47, 140}, 2, search_avi, "XMP packet in AVI _PMX chunk (RIFF INFO has no GPS field)"},
     {{399, 805}, 2, search_matroska, "XMP packet in MKV attachment (Matroska has no native GPS field)"},
     {{109, 144, 445}, 3, search_tiff, "EXIF GPS IFD (TIFF IFD0)"},
-    {{257, 730}, 2, search_geotiff, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation"},
+    {{257, 729, 730}, 3, search_geotiff, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation"},
 };
 
 const search_row* find_row(int32_t task) {

@@ -81,6 +81,22 @@ bool is_xmp_item(byte_span iinf, uint64_t entry, uint64_t entry_end, uint64_t p)
     return false;
 }
 
+bool starts_with_tiff_header(byte_span s, uint64_t off) {
+    return bytes_equal(s, off, std::string_view("II*\0", 4)) ||
+           bytes_equal(s, off, std::string_view("MM\0*", 4));
+}
+
+// An Exif item begins with a big-endian 32-bit offset, and its TIFF header stands 4 + that
+// offset into the item (phones of one maker write 6, then "Exif" 00 00; others 0). An item
+// that starts with a TIFF header itself, as some writers make it, is taken as it stands.
+byte_span exif_item_tiff(byte_span item) {
+    uint32_t offset = 0;
+    if (!starts_with_tiff_header(item, 0) && load_u32(item, 0, true, offset) &&
+        starts_with_tiff_header(item, 4 + uint64_t(offset)))
+        return item.subspan(4 + std::size_t(offset));
+    return item;
+}
+
 // Returns true when the pass read the item's bytes and the reader found a geotag.
 bool read_item(const input_file& file, const meta_boxes& meta, uint64_t p, item_kind kind) {
     uint16_t item_id = 0;
@@ -90,10 +106,9 @@ bool read_item(const input_file& file, const meta_boxes& meta, uint64_t p, item_
     owned_span bytes = read_span(file, offset, length);
     if (!bytes) return false;
     geotag tag{};
-    // The bytes go on as they stand: an Exif item that begins with its 4-byte TIFF header
-    // offset has no TIFF header here, and is left to the signature scan.
-    int found = kind == item_kind::exif ? read_tiff_gps(bytes.bytes(), src_exif_item, &tag)
-                                        : read_xmp_gps(bytes.bytes(), src_xmp_item, &tag);
+    int found = kind == item_kind::exif
+                    ? read_tiff_gps(exif_item_tiff(bytes.bytes()), src_exif_item, &tag)
+                    : read_xmp_gps(bytes.bytes(), src_xmp_item, &tag);
     if (!found) return false;
     add_geotag(tag);
     return true;

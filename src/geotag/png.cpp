@@ -62,7 +62,8 @@ void search_png(const char* path) {
         byte_span chunk = sub_span(buf, data, length);
         if (bytes_equal(buf, pos + 4, "eXIf")) {
             geotag tag{};
-            if (read_tiff_gps(chunk, "EXIF GPS IFD (PNG eXIf chunk)", &tag)) add_geotag(tag);
+            if (read_tiff_gps(without_exif_identifier(chunk), "EXIF GPS IFD (PNG eXIf chunk)", &tag))
+                add_geotag(tag);
         } else if (bytes_equal(buf, pos + 4, "iTXt")) {
             read_text_chunk(chunk, true);
         } else if (bytes_equal(buf, pos + 4, "tEXt")) {

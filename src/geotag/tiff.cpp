@@ -12,6 +12,8 @@ static constexpr const char* tiff_ifd0_source = "EXIF GPS IFD (TIFF IFD0)";
 
 static constexpr uint16_t type_long = 4;
 static constexpr uint16_t type_rational = 5;
+static constexpr uint16_t type_srational = 10;
+static constexpr uint16_t type_ifd = 13;
 
 static constexpr uint16_t tag_latitude_ref = 1;
 static constexpr uint16_t tag_latitude = 2;
@@ -72,6 +74,24 @@ double read_dms(const uint8_t* p, bool big_endian) {
            read_rational(p + 16, big_endian) / 3600.0;
 }
 
+// Some phones store the GPS values as SRATIONAL: signed numerator and denominator.
+static double read_srational(const uint8_t* p, bool big_endian) {
+    const auto numerator = static_cast<int32_t>(read_u32(p, big_endian));
+    const auto denominator = static_cast<int32_t>(read_u32(p + 4, big_endian));
+    return denominator == 0 ? 0.0 : double(numerator) / double(denominator);
+}
+
+// A RATIONAL or SRATIONAL value by the type the entry carries.
+static double read_rational_of(const uint8_t* p, bool big_endian, uint16_t type) {
+    return type == type_srational ? read_srational(p, big_endian) : read_rational(p, big_endian);
+}
+
+static double read_dms_of(const uint8_t* p, bool big_endian, uint16_t type) {
+    return (read_rational_of(p, big_endian, type) +
+            read_rational_of(p + 8, big_endian, type) / 60.0) +
+           read_rational_of(p + 16, big_endian, type) / 3600.0;
+}
+
 double read_f64(const uint8_t* p, bool big_endian) {
     const uint64_t bits = read_u64(p, big_endian);
     double value;
@@ -79,11 +99,18 @@ double read_f64(const uint8_t* p, bool big_endian) {
     return value;
 }
 
-// A found entry whose type and count the caller wants; the value then lies wholly in the block.
-static bool entry_as(std::span<const uint8_t> block, bool big_endian, uint32_t ifd, uint16_t tag,
-                     uint16_t type, uint32_t count, ifd_value* out) {
-    return find_ifd_entry(block, big_endian, ifd, tag, out) && out->type == type &&
-           out->count == count;
+// A found entry of RATIONAL or SRATIONAL type with the wanted count.
+static bool rationals_entry(std::span<const uint8_t> block, bool big_endian, uint32_t ifd,
+                            uint16_t tag, uint32_t count, ifd_value* out) {
+    return find_ifd_entry(block, big_endian, ifd, tag, out) &&
+           (out->type == type_rational || out->type == type_srational) && out->count == count;
+}
+
+// The hemisphere letter's sign applied to a coordinate. An unsigned value is negated; a signed
+// one that already carries its sign keeps it, so that S with -10 stays south.
+static double apply_hemisphere(double value, uint16_t type, bool negative) {
+    if (!negative) return value;
+    return type == type_srational ? -std::fabs(value) : -value;
 }
 
 // The first byte of an entry of any type with at least one value.
@@ -96,7 +123,7 @@ static bool first_byte(std::span<const uint8_t> block, bool big_endian, uint32_t
 
 // A rational truncated toward zero. Rationals are quotients of unsigned 32-bit numbers, so the
 // whole part always fits 32 unsigned bits: an hour of 25 or of four billion is shown as the
-// file holds it, not wrapped or clamped.
+// file holds it, not wrapped or clamped. A negative SRATIONAL time part is no time and reads 0.
 static uint32_t whole_part(double rational) {
     return rational >= 0 && rational < 4294967296.0 ? static_cast<uint32_t>(rational) : 0;
 }
@@ -111,38 +138,41 @@ int read_gps_ifd(std::span<const uint8_t> block, bool big_endian, uint32_t ifd_o
     first_byte(block, big_endian, ifd_offset, tag_latitude_ref, &lat_ref);
     bool has_latitude = false;
     double latitude = 0;
-    if (entry_as(block, big_endian, ifd_offset, tag_latitude, type_rational, 3, &v)) {
-        latitude = read_dms(base + v.offset, big_endian);
+    uint16_t latitude_type = type_rational;
+    if (rationals_entry(block, big_endian, ifd_offset, tag_latitude, 3, &v)) {
+        latitude = read_dms_of(base + v.offset, big_endian, v.type);
+        latitude_type = v.type;
         has_latitude = true;
     }
     uint8_t lon_ref = 'E';
     first_byte(block, big_endian, ifd_offset, tag_longitude_ref, &lon_ref);
-    if (!entry_as(block, big_endian, ifd_offset, tag_longitude, type_rational, 3, &v)) return 0;
-    double longitude = read_dms(base + v.offset, big_endian);
+    if (!rationals_entry(block, big_endian, ifd_offset, tag_longitude, 3, &v)) return 0;
+    double longitude = read_dms_of(base + v.offset, big_endian, v.type);
+    const uint16_t longitude_type = v.type;
     if (!has_latitude) return 0;
 
-    if ((lat_ref & 0xDF) == 'S') latitude = -latitude;
-    if ((lon_ref & 0xDF) == 'W') longitude = -longitude;
-    out->latitude = latitude;
-    out->longitude = longitude;
+    out->latitude = apply_hemisphere(latitude, latitude_type, (lat_ref & 0xDF) == 'S');
+    out->longitude = apply_hemisphere(longitude, longitude_type, (lon_ref & 0xDF) == 'W');
 
     uint8_t alt_ref = 0;
     if (first_byte(block, big_endian, ifd_offset, tag_altitude_ref, &alt_ref))
         out->below_sea_level = alt_ref == 1 ? 1 : 0;
-    if (entry_as(block, big_endian, ifd_offset, tag_altitude, type_rational, 1, &v)) {
+    if (rationals_entry(block, big_endian, ifd_offset, tag_altitude, 1, &v)) {
         out->has_altitude = 1;
-        const double altitude = read_rational(base + v.offset, big_endian);
-        out->altitude_m = out->below_sea_level == 1 ? -altitude : altitude;
+        const double altitude = read_rational_of(base + v.offset, big_endian, v.type);
+        // A signed altitude below zero lies below sea level whatever the reference says.
+        if (v.type == type_srational && altitude < 0) out->below_sea_level = 1;
+        out->altitude_m = apply_hemisphere(altitude, v.type, out->below_sea_level == 1);
     }
 
     char time_text[16] = "";  // at most 15 characters; longer numbers are cut
     bool has_time = false;
-    if (entry_as(block, big_endian, ifd_offset, tag_time_stamp, type_rational, 3, &v)) {
+    if (rationals_entry(block, big_endian, ifd_offset, tag_time_stamp, 3, &v)) {
         char full[40];
-        std::snprintf(full, sizeof full, "%02u:%02u:%02u",
-                      unsigned(whole_part(read_rational(base + v.offset, big_endian))),
-                      unsigned(whole_part(read_rational(base + v.offset + 8, big_endian))),
-                      unsigned(whole_part(read_rational(base + v.offset + 16, big_endian))));
+        const auto part = [&](uint64_t at) {
+            return unsigned(whole_part(read_rational_of(base + v.offset + at, big_endian, v.type)));
+        };
+        std::snprintf(full, sizeof full, "%02u:%02u:%02u", part(0), part(8), part(16));
         std::snprintf(time_text, sizeof time_text, "%.15s", full);
         has_time = true;
     }
@@ -197,7 +227,10 @@ int read_tiff_gps(std::span<const uint8_t> block, const char* source, geotag* ou
     uint32_t ifd0 = 0;
     if (!read_tiff_header(block, &big_endian, &ifd0)) return 0;
     ifd_value v{};
-    if (!entry_as(block, big_endian, ifd0, tag_gps_ifd_pointer, type_long, 1, &v)) return 0;
+    // Writers that follow the TIFF notes on sub-directories give the pointer the type IFD.
+    if (!find_ifd_entry(block, big_endian, ifd0, tag_gps_ifd_pointer, &v) || v.count != 1 ||
+        (v.type != type_long && v.type != type_ifd))
+        return 0;
     uint32_t gps_ifd = 0;
     load_u32(block, v.offset, big_endian, gps_ifd);
     return read_gps_ifd(block, big_endian, gps_ifd, source, out);

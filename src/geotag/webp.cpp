@@ -17,7 +17,8 @@ void search_webp(const char* path) {
         byte_span chunk = sub_span(buf, data, size);
         geotag tag{};
         if (bytes_equal(buf, header, "EXIF")) {
-            if (read_tiff_gps(chunk, "EXIF GPS IFD (WebP EXIF chunk)", &tag)) add_geotag(tag);
+            if (read_tiff_gps(without_exif_identifier(chunk), "EXIF GPS IFD (WebP EXIF chunk)", &tag))
+                add_geotag(tag);
         } else if (bytes_equal(buf, header, "XMP ")) {
             if (read_xmp_gps(chunk, "XMP packet (WebP XMP chunk)", &tag)) add_geotag(tag);
         }
