@@ -26,13 +26,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string path = fuzz_support::write_input(
         name, reinterpret_cast<const uint8_t*>(contents.data()), contents.size());
 
-    // As in the run loop: both searches share the analysis' open file and header window.
+    // As in the run loop: one context for every file, and both searches of a file share the
+    // analysis' open file and header window.
+    static analysis_context ctx = [] {
+        analysis_context made;
+        made.map_files = enable_file_mapping();
+        return made;
+    }();
     file_report report{};
     {
-        const file_bytes_reuse reuse;
-        int status = analyze_file(path.c_str(), &report);
+        const file_bytes_reuse reuse(ctx);
+        int status = analyze_file(ctx, path.c_str(), &report);
         if (char* json = report_to_json(&report)) std::free(json);
-        if (status == 0 || status == 3) print_text_report(path.c_str(), &report, status);
+        text_buffer out{};
+        if (status == 0 || status == 3) print_text_report(ctx, out, false, path.c_str(), &report, status);
+        std::free(out.data);
     }
     free_report(&report);
     ::unlink(path.c_str());

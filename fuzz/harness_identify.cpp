@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     int status = identify_buffer(reinterpret_cast<const uint8_t*>(window.data()), window.size(),
                                  path.c_str(), file_size, &report);
     if (char* json = report_to_json(&report)) std::free(json);
-    if (status == 0 || status == 3) print_text_report(path.c_str(), &report, status);
+    analysis_context ctx;
+    text_buffer out{};
+    if (status == 0 || status == 3) print_text_report(ctx, out, true, path.c_str(), &report, status);
+    std::free(out.data);
     free_report(&report);
     return 0;
 }

@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::vector<uint8_t> block = in.ConsumeRemainingBytes<uint8_t>();
     std::span<const uint8_t> span(block.data(), block.size());
 
-    geotag_list.count = 0;
+    geotag_collection list{};
     geotag tag{};
     read_tiff_gps(span, "EXIF GPS IFD (fuzz)", &tag);
     read_gps_ifd(span, big_endian, ifd_offset, "EXIF GPS IFD (fuzz)", &tag);
     ifd_value value{};
     find_ifd_entry(span, big_endian, ifd_offset, tag_id, &value);
-    add_tiff_gps(span);
-    read_geotiff(span);
-    if (geotag_list.count < 0 || geotag_list.count > max_geotags) __builtin_trap();
+    add_tiff_gps(list, span);
+    read_geotiff(list, span);
+    if (list.count < 0 || list.count > max_geotags) __builtin_trap();
     return 0;
 }

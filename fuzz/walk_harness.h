@@ -16,12 +16,19 @@ inline int run_walk(std::span<const int32_t> tasks, const uint8_t* data, std::si
     if (size < 1) return 0;
     int32_t task = tasks[data[0] % tasks.size()];
     std::string path = fuzz_support::write_input("walk", data + 1, size - 1);
-    int found = find_geotags(path.c_str(), task);
+    static analysis_context ctx = [] {
+        analysis_context made;
+        made.map_files = enable_file_mapping();
+        return made;
+    }();
+    int found = find_geotags(ctx, path.c_str(), task);
     // The collector must stay within its capacity whatever the file holds.
-    if (found > max_geotags || (found >= 0 && geotag_list.count != found)) std::abort();
+    if (found > max_geotags || (found >= 0 && ctx.geotags.count != found)) std::abort();
     geotag copies[max_geotags];
-    collect_geotags(path.c_str(), static_cast<uint32_t>(task), copies, max_geotags);
-    print_geotags(path.c_str(), static_cast<uint32_t>(task));
+    collect_geotags(ctx, path.c_str(), static_cast<uint32_t>(task), copies, max_geotags);
+    text_buffer out{};
+    print_geotags(ctx, out, true, path.c_str(), static_cast<uint32_t>(task));
+    std::free(out.data);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "test_context.h"
 #include "geotag/geotag.h"
 
 namespace fixture {
@@ -178,11 +179,12 @@ private:
 };
 
 // Runs one walk on a file with the given content and returns what it collected.
-inline std::vector<geotag> run_walk(void (*walk)(const char*), const bytes& content) {
+inline std::vector<geotag> run_walk(void (*walk)(analysis_context&, const char*), const bytes& content) {
     temp_file file(content);
-    geotag_list.count = 0;
-    walk(file.path());
-    return std::vector<geotag>(geotag_list.items, geotag_list.items + geotag_list.count);
+    test_ctx().geotags.count = 0;
+    const file_bytes_reuse scope(test_ctx());
+    walk(test_ctx(), file.path());
+    return std::vector<geotag>(test_ctx().geotags.items, test_ctx().geotags.items + test_ctx().geotags.count);
 }
 
 }  // namespace fixture

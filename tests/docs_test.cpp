@@ -222,9 +222,10 @@ TEST(Manual, ListsEveryGeotagSearchTheProgramHas) {
     format_info info{};
     for (int i = 0; i < format_count(); i++) {
         if (format_at(i, &info) != 0) continue;
-        if (find_geotags("/nonexistent/morvi-docs-test", static_cast<int32_t>(info.task)) < 0)
+        analysis_context ctx;
+        if (find_geotags(ctx, "/nonexistent/morvi-docs-test", static_cast<int32_t>(info.task)) < 0)
             continue;
-        program[geotag_list.searched ? geotag_list.searched : ""].insert(info.ext);
+        program[ctx.geotags.searched ? ctx.geotags.searched : ""].insert(info.ext);
     }
     if (program.empty()) GTEST_SKIP() << "the geotag search dispatch is not built yet";
 

@@ -4,14 +4,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
-#include <poll.h>
 #include <string>
-#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "test_context.h"
 #include "geotag/geotag.h"
 #include "tiff_builder.h"
 
@@ -26,16 +25,16 @@ geotag numbered(int i) {
 }
 
 TEST(AddGeotag, KeepsTheFirstEightValidRecordsInOrder) {
-    geotag_list.count = 0;
+    test_ctx().geotags.count = 0;
     geotag invalid = numbered(99);
     invalid.valid = 0;
-    EXPECT_EQ(add_geotag(invalid), 0);  // refused although it has a position
-    EXPECT_EQ(geotag_list.count, 0);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(add_geotag(numbered(i)), 1);
-    EXPECT_EQ(add_geotag(numbered(8)), 0);
-    ASSERT_EQ(geotag_list.count, 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(geotag_list.items[i].latitude, i);
-    geotag_list.count = 0;
+    EXPECT_EQ(add_geotag(test_ctx().geotags, invalid), 0);  // refused although it has a position
+    EXPECT_EQ(test_ctx().geotags.count, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(add_geotag(test_ctx().geotags, numbered(i)), 1);
+    EXPECT_EQ(add_geotag(test_ctx().geotags, numbered(8)), 0);
+    ASSERT_EQ(test_ctx().geotags.count, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(test_ctx().geotags.items[i].latitude, i);
+    test_ctx().geotags.count = 0;
 }
 
 class GeotagFile : public testing::Test {
@@ -55,23 +54,23 @@ TEST_F(GeotagFile, CollectCopiesAtMostMax) {
     write_two_geotags();
     geotag dest[8] = {};
     dest[1].latitude = -7;
-    EXPECT_EQ(collect_geotags(path_.c_str(), 730, dest, 1), 1);
+    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 730, dest, 1), 1);
     EXPECT_STREQ(dest[0].source, "EXIF GPS IFD (TIFF IFD0)");
     EXPECT_EQ(dest[1].latitude, -7);  // beyond max: untouched
 
-    EXPECT_EQ(collect_geotags(path_.c_str(), 730, dest, 0), 0);
-    EXPECT_EQ(collect_geotags(path_.c_str(), 730, dest, 8), 2);
+    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 730, dest, 0), 0);
+    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 730, dest, 8), 2);
     EXPECT_STREQ(dest[1].source, "GeoTIFF tiepoint (TIFF IFD0)");
     EXPECT_EQ(dest[1].latitude, 3);
 
     // No search for the task: -1 and nothing copied.
     geotag untouched[1] = {};
     untouched[0].latitude = 5;
-    EXPECT_EQ(collect_geotags(path_.c_str(), 457, untouched, 1), -1);
-    EXPECT_EQ(collect_geotags(path_.c_str(), 0x80000000u + 730, untouched, 1), -1);
+    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 457, untouched, 1), -1);
+    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 0x80000000u + 730, untouched, 1), -1);
     EXPECT_EQ(untouched[0].latitude, 5);
 
-    EXPECT_EQ(collect_geotags("/nonexistent/file.tif", 730, untouched, 1), 0);
+    EXPECT_EQ(collect_geotags(test_ctx(), "/nonexistent/file.tif", 730, untouched, 1), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,10 +116,13 @@ TEST(FormatDms, CutsLikeABoundedPrint) {
 // ---------------------------------------------------------------------------------------------
 // The text section
 
-std::string printed(const std::string& path, uint32_t task) {
-    testing::internal::CaptureStdout();
-    print_geotags(path.c_str(), task);
-    return testing::internal::GetCapturedStdout();
+// The section print_geotags appends, as it goes to a pipe or, with terminal, to a terminal.
+std::string printed(const std::string& path, uint32_t task, bool terminal = false) {
+    text_buffer out{};
+    print_geotags(test_ctx(), out, terminal, path.c_str(), task);
+    std::string text(out.data != nullptr ? out.data : "", out.length);
+    std::free(out.data);
+    return text;
 }
 
 TEST_F(GeotagFile, PrintsEveryRecordWithItsOptionalLines) {
@@ -166,44 +168,11 @@ TEST_F(GeotagFile, NoneFoundAndNoSearch) {
     EXPECT_EQ(printed(path_, 330), "");
 }
 
-// Runs print_geotags with standard output on a pseudo-terminal and returns what it wrote.
-std::string printed_on_terminal(const std::string& path, uint32_t task) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return "no terminal";
-    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-    if (slave < 0) return "no terminal";
-    termios mode{};
-    ::tcgetattr(slave, &mode);
-    mode.c_oflag &= ~tcflag_t(OPOST);  // keep line feeds as they are
-    ::tcsetattr(slave, TCSANOW, &mode);
-
-    std::fflush(stdout);
-    const int saved = ::dup(1);
-    ::dup2(slave, 1);
-    print_geotags(path.c_str(), task);
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    ::close(slave);
-
-    std::string out;
-    pollfd p{master, POLLIN, 0};
-    char chunk[512];
-    while (::poll(&p, 1, 200) > 0 && (p.revents & POLLIN)) {
-        const ssize_t n = ::read(master, chunk, sizeof chunk);
-        if (n <= 0) break;
-        out.append(chunk, std::size_t(n));
-    }
-    ::close(master);
-    return out;
-}
-
 TEST_F(GeotagFile, TextsFromTheFileAreEscapedOnATerminal) {
     tiff_builder b;
     write_file(path_, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0),
                                   b.ascii(18, "WGS\x1b[2J\t84"), b.ascii(29, "20\r4:05:06")}));
-    const std::string out = printed_on_terminal(path_, 144);
-    if (out == "no terminal") GTEST_SKIP() << "no pseudo-terminal available";
+    const std::string out = printed(path_, 144, true);
     EXPECT_NE(out.find("  gps_datum: WGS\\x1b[2J\t84\n"), std::string::npos) << out;
     EXPECT_NE(out.find("  gps_datetime_utc: 20\\x0d4-05-06\n"), std::string::npos) << out;
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "test_context.h"
 #include "box_fixtures.h"
 #include "geotag/geotag.h"
 
@@ -303,15 +304,15 @@ TEST(SearchHeif, BothSearchesOfOneFileAgree) {
     };
     for (const auto& [content, expected] : files) {
         temp_file file(content);
-        const file_bytes_reuse reuse;
+        const file_bytes_reuse reuse(test_ctx());
         const std::string path = std::string(file.path());
-        reuse_open_file(path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(content.size()));
-        ASSERT_EQ(find_geotags(path.c_str(), 286), expected);
-        std::vector<geotag> first(geotag_list.items, geotag_list.items + geotag_list.count);
-        ASSERT_EQ(find_geotags(path.c_str(), 286), expected);
+        reuse_open_file(test_ctx(), path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(content.size()));
+        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 286), expected);
+        std::vector<geotag> first(test_ctx().geotags.items, test_ctx().geotags.items + test_ctx().geotags.count);
+        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 286), expected);
         for (int i = 0; i < expected; ++i) {
-            EXPECT_STREQ(geotag_list.items[i].source, first[size_t(i)].source);
-            EXPECT_EQ(geotag_list.items[i].latitude, first[size_t(i)].latitude);
+            EXPECT_STREQ(test_ctx().geotags.items[i].source, first[size_t(i)].source);
+            EXPECT_EQ(test_ctx().geotags.items[i].latitude, first[size_t(i)].latitude);
         }
     }
 }
@@ -420,9 +421,9 @@ TEST(SearchHeif, ScanCoversTheFirst64MiBOnly) {
         ASSERT_EQ(::pwrite(fd, block.data(), block.size(), off_t(at)), ssize_t(block.size()));
         ASSERT_EQ(::ftruncate(fd, off_t(cap + (8ull << 20))), 0);
         ::close(fd);
-        geotag_list.count = 0;
-        search_heif(file.path());
-        EXPECT_EQ(geotag_list.count, expected);
+        test_ctx().geotags.count = 0;
+        search_heif(test_ctx(), file.path());
+        EXPECT_EQ(test_ctx().geotags.count, expected);
     }
 }
 
@@ -443,10 +444,10 @@ TEST(SearchHeif, ScanFindsBlocksAcrossItsReads) {
                 ASSERT_EQ(::ftruncate(fd, off_t(3 * piece)), 0);
             }
             ::close(fd);
-            geotag_list.count = 0;
-            search_heif(file.path());
-            ASSERT_EQ(geotag_list.count, 1) << (sparse ? "sparse" : "dense");
-            EXPECT_DOUBLE_EQ(geotag_list.items[0].latitude, 21);
+            test_ctx().geotags.count = 0;
+            search_heif(test_ctx(), file.path());
+            ASSERT_EQ(test_ctx().geotags.count, 1) << (sparse ? "sparse" : "dense");
+            EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].latitude, 21);
         }
     }
 }
@@ -469,9 +470,9 @@ TEST(SearchHeif, PhonePhotographs) {
     for (const photo_case& c : cases) {
         SCOPED_TRACE(c.file);
         std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/" + c.file;
-        ASSERT_EQ(find_geotags(path.c_str(), c.task), 1);
-        const geotag& tag = geotag_list.items[0];
-        EXPECT_STREQ(geotag_list.searched,
+        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), c.task), 1);
+        const geotag& tag = test_ctx().geotags.items[0];
+        EXPECT_STREQ(test_ctx().geotags.searched,
                      "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item");
         EXPECT_STREQ(tag.source, "EXIF GPS IFD (HEIF meta Exif item)");
         EXPECT_NEAR(tag.latitude, c.latitude, 1e-9);

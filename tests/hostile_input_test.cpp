@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "test_context.h"
 #include "catalogue/catalogue.h"
 #include "geotag/geotag.h"
 #include "hostile_fixtures.h"
@@ -33,7 +34,7 @@ struct analysis {
 analysis analyse(const std::string& path) {
     analysis out;
     file_report report{};
-    out.status = analyze_file(path.c_str(), &report);
+    out.status = analyze_file(test_ctx(), path.c_str(), &report);
     out.geotags = report.geotag_count;
     char* json = report_to_json(&report);
     EXPECT_NE(json, nullptr) << path;
@@ -51,7 +52,7 @@ analysis analyse(const std::string& path) {
 }
 
 int walk(const std::string& path, int32_t task) {
-    int found = find_geotags(path.c_str(), task);
+    int found = find_geotags(test_ctx(), path.c_str(), task);
     EXPECT_GE(found, 0) << "task " << task;
     EXPECT_LE(found, max_geotags);
     return found;
@@ -262,7 +263,7 @@ TEST(HostileSparse, ThreeGibibytesAreSizedTrulyAndSearchedWithinBounds) {
 
     file_report report{};
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(analyze_file(far_png.c_str(), &report), 0);
+    EXPECT_EQ(analyze_file(test_ctx(), far_png.c_str(), &report), 0);
     EXPECT_EQ(report.size, static_cast<int64_t>(three_gib));
     char* json = report_to_json(&report);
     ASSERT_NE(json, nullptr);
@@ -295,7 +296,7 @@ TEST(HostileShrink, MappedFileCutShortReadsAsZeros) {
     for (uint64_t new_size : {uint64_t(0), uint64_t(1000), uint64_t(4096), size / 2}) {
         SCOPED_TRACE(new_size);
         path = write_file("shrinking.tif", data);
-        const file_bytes file = read_whole_file(path.c_str(), whole_file_cap);
+        const file_bytes file = read_whole_file(test_ctx(), path.c_str(), whole_file_cap);
         ASSERT_TRUE(file);
         ASSERT_EQ(file.size(), size);
         ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(new_size)), 0);
@@ -343,8 +344,8 @@ TEST(HostileShrink, SharedViewCutShortBetweenSearches) {
     const bytes tiff = tiff_with_gps();
     std::copy(tiff.begin(), tiff.end(), data.begin());
     const std::string path = write_file("shared.tif", data);
-    file_bytes_reuse scope;
-    reuse_open_file(path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(data.size()));
+    file_bytes_reuse scope(test_ctx());
+    reuse_open_file(test_ctx(), path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(data.size()));
     EXPECT_EQ(walk(path, 730), 1);
     ASSERT_EQ(::truncate(path.c_str(), 0), 0);
     EXPECT_EQ(walk(path, 730), 0);
@@ -355,7 +356,7 @@ TEST(HostileShrinkDeathTest, ForeignSigbusStillEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string path = write_file("foreign", bytes(1 << 20, 1));
     {
-        const file_bytes file = read_whole_file(path.c_str(), whole_file_cap);  // installs it
+        const file_bytes file = read_whole_file(test_ctx(), path.c_str(), whole_file_cap);  // installs it
         ASSERT_TRUE(file);
     }
     EXPECT_DEATH(
@@ -392,7 +393,7 @@ TEST(HostileSpecial, WalksGetNothingFromFilesWithoutAnEnd) {
         input_file file(path.c_str());
         ASSERT_TRUE(file.is_open());
         EXPECT_EQ(file.size(), 0u);
-        const file_bytes whole = read_whole_file(path.c_str(), whole_file_cap);
+        const file_bytes whole = read_whole_file(test_ctx(), path.c_str(), whole_file_cap);
         EXPECT_EQ(whole.size(), 0u);
         for (int32_t task : {332, 564, 861, 575, 199, 730, 412, 110, 329, 286, 399, 47})
             EXPECT_EQ(walk(path, task), 0) << task;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "test_context.h"
 #include "catalogue/catalogue.h"
 #include "test_support.h"
 
@@ -271,7 +272,7 @@ TEST(AnalyzeFile, ReadsTheWindowAndSize) {
     scratch_dir dir;
     file_report r{};
     std::string p = dir.write("pic.png", concat({png_sig, zeros(100)}));
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.size, 108);
     EXPECT_EQ(r.task, 564u);
     EXPECT_STREQ(r.path, p.c_str());
@@ -280,20 +281,20 @@ TEST(AnalyzeFile, ReadsTheWindowAndSize) {
     // The geotag collection runs for identified files; a format without a search gives a
     // negative status and no geotags.
     p = dir.write("logo.gif", concat({text_bytes("GIF89a"), zeros(20)}));
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_LT(r.geotag_status, 0);
     EXPECT_EQ(r.geotag_count, 0);
     free_report(&r);
     EXPECT_EQ(r.geotag_status, 0) << "a released report is all zero";
 
     p = dir.write("empty", {});
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 3);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 3);
     EXPECT_EQ(r.size, 0);
     EXPECT_STREQ(r.hexdump, "");
     free_report(&r);
 
     p = dir.write("empty.ini", {});
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.task, 311u);
     EXPECT_EQ(r.document, document_type::text);
     EXPECT_STREQ(r.first_line, "");
@@ -307,7 +308,7 @@ TEST(AnalyzeFile, WindowStopsAt65536Bytes) {
     std::memcpy(big.data() + 65533, "CD001", 5);
     file_report r{};
     std::string p = dir.write("tail.img", big);
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.size, 70000);
     EXPECT_EQ(r.task, 309u);
     EXPECT_STREQ(r.identified_by, "extension");
@@ -318,7 +319,7 @@ TEST(AnalyzeFile, WindowStopsAt65536Bytes) {
     iso[32768] = 1;
     std::memcpy(iso.data() + 32769, "CD001", 5);
     p = dir.write("disc.iso", iso);
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.task, 317u);
     ASSERT_EQ(r.field_count, 5);
     EXPECT_STREQ(r.fields[1].display, "\"CD001\"");
@@ -341,7 +342,7 @@ TEST(AnalyzeFile, UnreadablePaths) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         file_report r{};
-        ASSERT_EQ(analyze_file(c.path.c_str(), &r), 2);
+        ASSERT_EQ(analyze_file(test_ctx(), c.path.c_str(), &r), 2);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.size, -1);
         EXPECT_STREQ(r.error, c.error);
@@ -350,7 +351,7 @@ TEST(AnalyzeFile, UnreadablePaths) {
         EXPECT_EQ(r.identified, 0);
         free_report(&r);
     }
-    EXPECT_EQ(analyze_file("x", nullptr), 2);
+    EXPECT_EQ(analyze_file(test_ctx(), "x", nullptr), 2);
 }
 
 TEST(AnalyzeFile, NamedPipeWithoutWriterDoesNotHang) {
@@ -359,7 +360,7 @@ TEST(AnalyzeFile, NamedPipeWithoutWriterDoesNotHang) {
     ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
     file_report r{};
     // Nothing to read: an empty window, identified by its extension alone.
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.task, 857u);
     EXPECT_STREQ(r.identified_by, "extension");
     free_report(&r);

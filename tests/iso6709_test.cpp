@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "test_context.h"
 #include "box_fixtures.h"
 #include "geotag/geotag.h"
 
@@ -101,9 +102,9 @@ namespace {
 std::vector<geotag> read_meta_box(const bytes& meta_box, const char* source = "meta src") {
     temp_file file(meta_box);
     input_file in(file.path());
-    geotag_list.count = 0;
-    read_quicktime_meta_location(in, 8, meta_box.size(), source);
-    return std::vector<geotag>(geotag_list.items, geotag_list.items + geotag_list.count);
+    test_ctx().geotags.count = 0;
+    read_quicktime_meta_location(test_ctx().geotags, in, 8, meta_box.size(), source);
+    return std::vector<geotag>(test_ctx().geotags.items, test_ctx().geotags.items + test_ctx().geotags.count);
 }
 
 bytes location_meta(const bytes& keys, const bytes& items) {
@@ -219,12 +220,12 @@ TEST(QuickTimeMeta, SpanBounds) {
     bytes meta = location_meta(keys_box({location_key}), ilst_item(1, data_box("+1+2/")));
     temp_file file(meta);
     input_file in(file.path());
-    geotag_list.count = 0;
-    read_quicktime_meta_location(in, 8, 8, "s");                // empty span
-    read_quicktime_meta_location(in, 9, 8, "s");                // start past end
-    read_quicktime_meta_location(in, 8, 8 + 4194305, "s");      // above the span cap
-    read_quicktime_meta_location(in, 8, meta.size() + 1, "s");  // past the end of the file
-    EXPECT_EQ(geotag_list.count, 0);
-    read_quicktime_meta_location(in, 8, meta.size(), "s");
-    EXPECT_EQ(geotag_list.count, 1);
+    test_ctx().geotags.count = 0;
+    read_quicktime_meta_location(test_ctx().geotags, in, 8, 8, "s");                // empty span
+    read_quicktime_meta_location(test_ctx().geotags, in, 9, 8, "s");                // start past end
+    read_quicktime_meta_location(test_ctx().geotags, in, 8, 8 + 4194305, "s");      // above the span cap
+    read_quicktime_meta_location(test_ctx().geotags, in, 8, meta.size() + 1, "s");  // past the end of the file
+    EXPECT_EQ(test_ctx().geotags.count, 0);
+    read_quicktime_meta_location(test_ctx().geotags, in, 8, meta.size(), "s");
+    EXPECT_EQ(test_ctx().geotags.count, 1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "test_context.h"
 #include "box_fixtures.h"
 #include "geotag/geotag.h"
 
@@ -261,18 +262,18 @@ TEST(SearchQuickTime, SeveralGigabyteMovieIsSteppedOver) {
     off_t tail_at = off_t(head.size() + media);
     ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), tail_at), ssize_t(tail.size()));
     ::close(fd);
-    geotag_list.count = 0;
-    search_quicktime(file.path());
-    ASSERT_EQ(geotag_list.count, 1);
-    EXPECT_DOUBLE_EQ(geotag_list.items[0].longitude, 20);
+    test_ctx().geotags.count = 0;
+    search_quicktime(test_ctx(), file.path());
+    ASSERT_EQ(test_ctx().geotags.count, 1);
+    EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].longitude, 20);
 }
 
 TEST(SearchQuickTime, MissingFileFindsNothing) {
-    geotag_list.count = 0;
-    search_quicktime("/nonexistent/morvi/movie.mp4");
-    search_cr3("/nonexistent/morvi/raw.cr3");
-    search_jp2("/nonexistent/morvi/picture.jp2");
-    EXPECT_EQ(geotag_list.count, 0);
+    test_ctx().geotags.count = 0;
+    search_quicktime(test_ctx(), "/nonexistent/morvi/movie.mp4");
+    search_cr3(test_ctx(), "/nonexistent/morvi/raw.cr3");
+    search_jp2(test_ctx(), "/nonexistent/morvi/picture.jp2");
+    EXPECT_EQ(test_ctx().geotags.count, 0);
 }
 
 namespace {
@@ -474,12 +475,12 @@ TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
     for (const family_case& c : cases) {
         SCOPED_TRACE(c.task);
         temp_file file(c.content);
-        ASSERT_EQ(find_geotags(file.path(), c.task), 1);
-        EXPECT_STREQ(geotag_list.searched, c.searched);
-        EXPECT_STREQ(geotag_list.items[0].source, c.source);
-        EXPECT_NEAR(geotag_list.items[0].latitude, 1, 1e-6);
-        EXPECT_NEAR(geotag_list.items[0].longitude, 2, 1e-6);
+        ASSERT_EQ(find_geotags(test_ctx(), file.path(), c.task), 1);
+        EXPECT_STREQ(test_ctx().geotags.searched, c.searched);
+        EXPECT_STREQ(test_ctx().geotags.items[0].source, c.source);
+        EXPECT_NEAR(test_ctx().geotags.items[0].latitude, 1, 1e-6);
+        EXPECT_NEAR(test_ctx().geotags.items[0].longitude, 2, 1e-6);
         // The same file through another family's walk finds nothing.
-        EXPECT_EQ(find_geotags(file.path(), c.task == 110 ? 48 : 110), 0);
+        EXPECT_EQ(find_geotags(test_ctx(), file.path(), c.task == 110 ? 48 : 110), 0);
     }
 }

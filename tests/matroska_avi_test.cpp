@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "test_context.h"
 #include "geotag/read_ahead.h"
 #include "walk_fixtures.h"
 
@@ -347,22 +348,22 @@ TEST(AviWalk, RiffListKeepsToItsBound) {
     bytes chunks = cat({riff_chunk("JUNK", bytes(4, 0)), pmx(1, 2), pmx(3, 4)});
     scratch_dir dir;
     input_file file(dir.write("chunks", chunks).c_str());
-    geotag_list.count = 0;
-    walk_riff_list(file, 0, 12 + pmx(1, 2).size(), 0);
-    EXPECT_EQ(geotag_list.count, 1);
-    geotag_list.count = 0;
-    walk_riff_list(file, 0, UINT64_MAX, 0);
-    EXPECT_EQ(geotag_list.count, 2);
-    geotag_list.count = 0;
-    walk_riff_list(file, UINT64_MAX - 4, UINT64_MAX, 0);
-    walk_riff_list(file, 5, 4, 0);
-    EXPECT_EQ(geotag_list.count, 0);
+    test_ctx().geotags.count = 0;
+    walk_riff_list(test_ctx().geotags, file, 0, 12 + pmx(1, 2).size(), 0);
+    EXPECT_EQ(test_ctx().geotags.count, 1);
+    test_ctx().geotags.count = 0;
+    walk_riff_list(test_ctx().geotags, file, 0, UINT64_MAX, 0);
+    EXPECT_EQ(test_ctx().geotags.count, 2);
+    test_ctx().geotags.count = 0;
+    walk_riff_list(test_ctx().geotags, file, UINT64_MAX - 4, UINT64_MAX, 0);
+    walk_riff_list(test_ctx().geotags, file, 5, 4, 0);
+    EXPECT_EQ(test_ctx().geotags.count, 0);
     // A depth already at the limit enters no list.
     input_file lists(dir.write("lists", nested(1, pmx(1, 2))).c_str());
-    walk_riff_list(lists, 0, UINT64_MAX, 4);
-    EXPECT_EQ(geotag_list.count, 0);
-    walk_riff_list(lists, 0, UINT64_MAX, 3);
-    EXPECT_EQ(geotag_list.count, 1);
+    walk_riff_list(test_ctx().geotags, lists, 0, UINT64_MAX, 4);
+    EXPECT_EQ(test_ctx().geotags.count, 0);
+    walk_riff_list(test_ctx().geotags, lists, 0, UINT64_MAX, 3);
+    EXPECT_EQ(test_ctx().geotags.count, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

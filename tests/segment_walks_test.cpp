@@ -5,6 +5,7 @@
 #include <limits>
 #include <unistd.h>
 
+#include "test_context.h"
 #include "walk_fixtures.h"
 
 using namespace fixture;
@@ -20,7 +21,7 @@ struct walk_case {
     int expected;  // geotags the walk leaves
 };
 
-void expect_counts(void (*walk)(const char*), const std::vector<walk_case>& cases) {
+void expect_counts(void (*walk)(analysis_context&, const char*), const std::vector<walk_case>& cases) {
     for (const walk_case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(int(walk_bytes(walk, c.content).size()), c.expected);
@@ -64,13 +65,13 @@ TEST(JpegWalk, FromTheAnalysisWindowOrTheWholeFile) {
         const std::string path = dir.write("photo.jpg", content);
         file_report report{};
         {
-            const file_bytes_reuse reuse;
-            ASSERT_EQ(analyze_file(path.c_str(), &report), 0);
+            const file_bytes_reuse reuse(test_ctx());
+            ASSERT_EQ(analyze_file(test_ctx(), path.c_str(), &report), 0);
             ASSERT_EQ(report.geotag_count, 2);
             expect_position(report.geotags[0], jpeg_exif_source, 1, 2);
             expect_position(report.geotags[1], jpeg_xmp_source, 3, 4);
             // The text report's second search, within the same scope.
-            ASSERT_EQ(find_geotags(path.c_str(), 332), 2);
+            ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 332), 2);
         }
         free_report(&report);
         EXPECT_EQ(walk_file(search_jpeg, path).size(), 2u);  // and without any scope

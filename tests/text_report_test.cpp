@@ -12,12 +12,22 @@ using namespace test_support;
 
 namespace {
 
+// The text report of a filled report, as it goes to a pipe or a file.
+std::string printed(const char* path, const file_report& r, int status) {
+    analysis_context ctx;
+    text_buffer out{};
+    print_text_report(ctx, out, false, path, &r, status);
+    std::string text(out.data != nullptr ? out.data : "", out.length);
+    std::free(out.data);
+    return text;
+}
+
 // Identifies the window as a file of that path and returns its text report.
 std::string report_text(const bytes& window, const char* path) {
     file_report r{};
     const int status = identify_buffer(window.data(), window.size(), path,
                                        static_cast<int64_t>(window.size()), &r);
-    std::string out = capture_stdout([&] { print_text_report(path, &r, status); });
+    std::string out = printed(path, r, status);
     free_report(&r);
     return out;
 }
@@ -144,7 +154,7 @@ TEST(TextReport, MissingMembersPrintAsEmpty) {
     r.identified_by = "extension";
     r.has_header = 1;
     r.big_endian = 1;
-    std::string out = capture_stdout([&] { print_text_report("p.bin", &r, 0); });
+    std::string out = printed("p.bin", r, 0);
     EXPECT_EQ(out, "File: p.bin (5 bytes)\n"
                    "Format: Bin File (.BIN) " + em_dash + " task 62\n"
                    "Identified by: extension\n"
@@ -152,12 +162,12 @@ TEST(TextReport, MissingMembersPrintAsEmpty) {
 
     r.has_header = 0;
     r.document = document_type::text;
-    out = capture_stdout([&] { print_text_report("p.bin", &r, 0); });
+    out = printed("p.bin", r, 0);
     EXPECT_NE(out.find("Document type: text\nFirst line: \n"), std::string::npos);
 
     r.identified = 0;
     r.document = document_type::none;
-    out = capture_stdout([&] { print_text_report("p.bin", &r, 3); });
+    out = printed("p.bin", r, 3);
     EXPECT_EQ(out, "File: p.bin (5 bytes)\n"
                    "Format: unknown (no magic match, no known extension)\n"
                    "First 64 bytes:\n"
@@ -175,25 +185,20 @@ TEST(TextReport, LongFieldNamesWidenTheirRow) {
     r.ext = ".T";
     r.identified_by = "magic";
     decode_header(data.data(), data.size(), entry, &r);
-    const std::string out = capture_stdout([&] { print_text_report("t", &r, 3); });
+    const std::string out = printed("t", r, 3);
     EXPECT_NE(out.find("  0        1      a_field_name_longer_than_28_chars 9\n"), std::string::npos)
         << out;
     free_report(&r);
 }
 
-TEST(WriteUntrusted, EscapesControlBytesOnlyForATerminal) {
+TEST(AppendUntrusted, EscapesControlBytesOnlyForATerminal) {
     const std::string hostile = std::string("a\tb\x1b[2J\r\n\x7f\x01\x00z", 13) + "\xc3\xa9";
-    std::FILE* tmp = std::tmpfile();
-    write_untrusted(tmp, hostile, true);
-    write_untrusted(tmp, "|", true);
-    write_untrusted(tmp, hostile, false);
-    std::fflush(tmp);
-    std::rewind(tmp);
-    std::string got;
-    char buf[256];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, tmp)) > 0) got.append(buf, n);
-    std::fclose(tmp);
+    text_buffer out{};
+    buf_append_untrusted(&out, hostile, true);
+    buf_append_untrusted(&out, "|", true);
+    buf_append_untrusted(&out, hostile, false);
+    const std::string got(out.data, out.length);
+    std::free(out.data);
     EXPECT_EQ(got, "a\tb\\x1b[2J\\x0d\\x0a\\x7f\\x01\\x00z\xc3\xa9|" + hostile);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "test_context.h"
 #include "geotag/geotag.h"
 #include "tiff_builder.h"
 
@@ -397,13 +398,13 @@ TEST(ReadTiffGps, PointerPastTheBlockFindsNothing) {
 TEST(AddTiffGps, AddsWithTheIfd0Source) {
     tiff_builder b;
     const auto bytes = b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
-    geotag_list.count = 0;
-    EXPECT_EQ(add_tiff_gps(span_of(bytes)), 1);
-    ASSERT_EQ(geotag_list.count, 1);
-    EXPECT_STREQ(geotag_list.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
-    geotag_list.count = 0;
-    EXPECT_EQ(add_tiff_gps(span_of(std::vector<uint8_t>{'I', 'I', 42, 0})), 0);
-    EXPECT_EQ(geotag_list.count, 0);
+    test_ctx().geotags.count = 0;
+    EXPECT_EQ(add_tiff_gps(test_ctx().geotags, span_of(bytes)), 1);
+    ASSERT_EQ(test_ctx().geotags.count, 1);
+    EXPECT_STREQ(test_ctx().geotags.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+    test_ctx().geotags.count = 0;
+    EXPECT_EQ(add_tiff_gps(test_ctx().geotags, span_of(std::vector<uint8_t>{'I', 'I', 42, 0})), 0);
+    EXPECT_EQ(test_ctx().geotags.count, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,15 +504,15 @@ TEST(ReadGeotiff, ModelPointGeoKeysAndRange) {
         for (const geotiff_case& c : cases) {
             tiff_builder b(be);
             b.set_ifd0(b.add_ifd(c.ifd0(b)));
-            geotag_list.count = 0;
-            read_geotiff(span_of(b.bytes()));
+            test_ctx().geotags.count = 0;
+            read_geotiff(test_ctx().geotags, span_of(b.bytes()));
             SCOPED_TRACE(std::string(c.what) + (be ? " (big-endian)" : " (little-endian)"));
             if (c.source == nullptr) {
-                EXPECT_EQ(geotag_list.count, 0);
+                EXPECT_EQ(test_ctx().geotags.count, 0);
                 continue;
             }
-            ASSERT_EQ(geotag_list.count, 1);
-            const geotag& t = geotag_list.items[0];
+            ASSERT_EQ(test_ctx().geotags.count, 1);
+            const geotag& t = test_ctx().geotags.items[0];
             EXPECT_STREQ(t.source, c.source);
             EXPECT_EQ(t.latitude, c.latitude);
             EXPECT_EQ(t.longitude, c.longitude);
@@ -528,9 +529,9 @@ TEST(ReadGeotiff, BadHeaderAddsNothing) {
     b.set_ifd0(b.add_ifd({b.doubles(33922, {0, 0, 0, 1, 2, 0})}));
     std::vector<uint8_t> bytes = b.bytes();
     bytes[2] = 43;
-    geotag_list.count = 0;
-    read_geotiff(span_of(bytes));
-    EXPECT_EQ(geotag_list.count, 0);
+    test_ctx().geotags.count = 0;
+    read_geotiff(test_ctx().geotags, span_of(bytes));
+    EXPECT_EQ(test_ctx().geotags.count, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // GPS photographs of real cameras.
 #include <cstring>
 
+#include "test_context.h"
 #include "walk_fixtures.h"
 
 using namespace fixture;
@@ -43,29 +44,29 @@ TEST(WalkDispatch, EachTaskRunsItsWalk) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.task);
         std::string path = dir.write("file", r.content);
-        ASSERT_EQ(find_geotags(path.c_str(), r.task), 1);
-        EXPECT_STREQ(geotag_list.searched, r.searched);
-        expect_position(geotag_list.items[0], r.source, 1, 2);
+        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), r.task), 1);
+        EXPECT_STREQ(test_ctx().geotags.searched, r.searched);
+        expect_position(test_ctx().geotags.items[0], r.source, 1, 2);
 
         // An unreadable or empty file finds nothing but still says what was searched.
-        geotag_list.searched = "";
-        EXPECT_EQ(find_geotags((dir.path() / "missing").c_str(), r.task), 0);
-        EXPECT_STREQ(geotag_list.searched, r.searched);
-        EXPECT_EQ(find_geotags(dir.write("empty", {}).c_str(), r.task), 0);
+        test_ctx().geotags.searched = "";
+        EXPECT_EQ(find_geotags(test_ctx(), (dir.path() / "missing").c_str(), r.task), 0);
+        EXPECT_STREQ(test_ctx().geotags.searched, r.searched);
+        EXPECT_EQ(find_geotags(test_ctx(), dir.write("empty", {}).c_str(), r.task), 0);
 
         // A file of another family gives nothing to this walk.
         bytes other = r.task == 564 ? jpeg_file({jpeg_exif(tiff_gps(1, 2))}) : png_file({png_chunk("eXIf", tiff_gps(1, 2))});
-        EXPECT_EQ(find_geotags(dir.write("other", other).c_str(), r.task), 0);
+        EXPECT_EQ(find_geotags(test_ctx(), dir.write("other", other).c_str(), r.task), 0);
     }
 }
 
 TEST(WalkDispatch, SiblingTasksWithoutASearch) {
     scratch_dir dir;
     std::string path = dir.write("photo.jpe", jpeg_file({jpeg_exif(tiff_gps(1, 2))}));
-    ASSERT_EQ(find_geotags(path.c_str(), 332), 1);
-    EXPECT_EQ(find_geotags(path.c_str(), 330), -1);  // the .JPE entry has no geotag search
-    EXPECT_EQ(geotag_list.count, 0);
-    EXPECT_STREQ(geotag_list.searched, "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1");
+    ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 332), 1);
+    EXPECT_EQ(find_geotags(test_ctx(), path.c_str(), 330), -1);  // the .JPE entry has no geotag search
+    EXPECT_EQ(test_ctx().geotags.count, 0);
+    EXPECT_STREQ(test_ctx().geotags.searched, "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1");
 }
 
 // Nikon Coolpix photographs with a GPS directory; the expected values are those of their GPS
@@ -85,7 +86,7 @@ TEST(WalkDispatch, CameraPhotographs) {
         SCOPED_TRACE(p.file);
         std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/" + p.file;
         geotag tags[max_geotags] = {};
-        ASSERT_EQ(collect_geotags(path.c_str(), 332, tags, max_geotags), 1);
+        ASSERT_EQ(collect_geotags(test_ctx(), path.c_str(), 332, tags, max_geotags), 1);
         expect_position(tags[0], "EXIF GPS IFD (JPEG APP1 segment)", p.latitude, p.longitude);
         EXPECT_EQ(tags[0].has_altitude, 0);
         EXPECT_EQ(tags[0].has_datum, 1);
@@ -100,7 +101,7 @@ TEST(WalkDispatch, CameraPhotographs) {
 TEST(WalkDispatch, PhonePhotographWithSignedRationals) {
     std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/HMD_Nokia_8.3_5G_head.jpg";
     geotag tags[max_geotags] = {};
-    ASSERT_EQ(collect_geotags(path.c_str(), 332, tags, max_geotags), 1);
+    ASSERT_EQ(collect_geotags(test_ctx(), path.c_str(), 332, tags, max_geotags), 1);
     expect_position(tags[0], "EXIF GPS IFD (JPEG APP1 segment)", 60 + 8 / 60.0 + 48.14 / 3600,
                     24 + 54 / 60.0 + 24.38 / 3600);
 }

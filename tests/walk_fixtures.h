@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "test_context.h"
 #include "geotag/geotag.h"
 
 namespace fixture {
@@ -368,13 +369,14 @@ private:
 };
 
 // The geotags one walk leaves in the collector.
-inline std::vector<geotag> walk_file(void (*walk)(const char*), const std::string& path) {
-    geotag_list.count = 0;
-    walk(path.c_str());
-    return {geotag_list.items, geotag_list.items + geotag_list.count};
+inline std::vector<geotag> walk_file(void (*walk)(analysis_context&, const char*), const std::string& path) {
+    test_ctx().geotags.count = 0;
+    const file_bytes_reuse scope(test_ctx());
+    walk(test_ctx(), path.c_str());
+    return {test_ctx().geotags.items, test_ctx().geotags.items + test_ctx().geotags.count};
 }
 
-inline std::vector<geotag> walk_bytes(void (*walk)(const char*), const bytes& content) {
+inline std::vector<geotag> walk_bytes(void (*walk)(analysis_context&, const char*), const bytes& content) {
     scratch_dir dir;
     return walk_file(walk, dir.write("input", content));
 }
@@ -384,7 +386,7 @@ inline std::vector<geotag> walk_bytes(void (*walk)(const char*), const bytes& co
 // sanitizer build shows any read outside what is held).
 struct walk_sample {
     const char* name;
-    void (*walk)(const char*);
+    void (*walk)(analysis_context&, const char*);
     bytes content;
 };
 

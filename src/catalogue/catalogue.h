@@ -142,8 +142,16 @@ struct file_report {
     int geotag_status;  // -1 when no collection ran
 };
 
-// Analysis results: 0 identified, 2 unreadable (or no report), 3 format unknown.
-int analyze_file(const char* path, file_report* report);
+struct analysis_context;
+
+// Analysis results: 0 identified, 2 unreadable (or no report), 3 format unknown. The context
+// carries the geotag searches' state; see geotag.h.
+int analyze_file(analysis_context& ctx, const char* path, file_report* report);
+// The same for bytes in memory: identification reads their first bytes as a header window,
+// and every geotag search reads the bytes as it would read a file's first 64 MiB. path gives
+// the extension and the report's path; size is the size to report.
+int analyze_buffer(analysis_context& ctx, std::span<const uint8_t> bytes, const char* path,
+                   int64_t size, file_report* report);
 int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64_t size,
                     file_report* report);
 void free_report(file_report* report);
@@ -169,19 +177,26 @@ char* hex_join(const uint8_t* bytes, std::size_t n);
 char* hex_spaced(const uint8_t* bytes, std::size_t n);
 
 // A file opened for reading without blocking (a named pipe or a device must never hang the run),
-// read by absolute position. Closed when it goes out of scope.
+// read by absolute position, or bytes in memory read the same way. Closed when it goes out of
+// scope.
 class input_file {
 public:
     explicit input_file(const char* path);
+    // Bytes held in memory (standard input, a caller's buffer), read as a file's would be; they
+    // must outlive every reader of this file.
+    static input_file of_memory(std::span<const uint8_t> bytes);
     ~input_file();
     input_file(const input_file&) = delete;
     input_file& operator=(const input_file&) = delete;
-    input_file(input_file&& other) noexcept : fd_(other.fd_), error_(other.error_) { other.fd_ = -1; }
+    input_file(input_file&& other) noexcept;
     input_file& operator=(input_file&& other) noexcept;
 
-    bool is_open() const { return fd_ >= 0; }
+    bool is_open() const { return fd_ >= 0 || in_memory_; }
     int error() const { return error_; }  // errno of a failed open
-    int fd() const { return fd_; }
+    int fd() const { return fd_; }         // -1 for bytes in memory
+    // The bytes of a file held in memory; empty for a file on disk.
+    std::span<const uint8_t> memory() const { return memory_; }
+    bool in_memory() const { return in_memory_; }
     // The position at the end of the file, as a walk takes it; 0 where the file has no end.
     uint64_t size() const;
     // Reads up to n bytes at offset; returns how many arrived (fewer at the end or on error).
@@ -190,8 +205,12 @@ public:
     bool read_at(uint64_t offset, void* dst, uint64_t n) const { return read_some(offset, dst, n) == n; }
 
 private:
+    input_file() = default;
+
     int fd_ = -1;
     int error_ = 0;
+    bool in_memory_ = false;
+    std::span<const uint8_t> memory_;
 };
 
 // Texts that come from a file or a path must not drive the user's terminal: when the output is

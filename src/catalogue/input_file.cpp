@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +12,22 @@ input_file::input_file(const char* path) {
     if (fd_ < 0) error_ = errno;
 }
 
+input_file input_file::of_memory(std::span<const uint8_t> bytes) {
+    input_file file;
+    file.in_memory_ = true;
+    file.memory_ = bytes;
+    return file;
+}
+
 input_file::~input_file() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+input_file::input_file(input_file&& other) noexcept
+    : fd_(other.fd_), error_(other.error_), in_memory_(other.in_memory_), memory_(other.memory_) {
+    other.fd_ = -1;
+    other.in_memory_ = false;
+    other.memory_ = {};
 }
 
 input_file& input_file::operator=(input_file&& other) noexcept {
@@ -20,12 +35,17 @@ input_file& input_file::operator=(input_file&& other) noexcept {
         if (fd_ >= 0) ::close(fd_);
         fd_ = other.fd_;
         error_ = other.error_;
+        in_memory_ = other.in_memory_;
+        memory_ = other.memory_;
         other.fd_ = -1;
+        other.in_memory_ = false;
+        other.memory_ = {};
     }
     return *this;
 }
 
 uint64_t input_file::size() const {
+    if (in_memory_) return memory_.size();
     if (fd_ < 0) return 0;
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return 0;
@@ -38,6 +58,13 @@ uint64_t input_file::size() const {
 }
 
 uint64_t input_file::read_some(uint64_t offset, void* dst, uint64_t n) const {
+    if (in_memory_) {
+        const uint64_t held = memory_.size();
+        if (offset >= held || n == 0) return 0;
+        const uint64_t got = n < held - offset ? n : held - offset;
+        std::memcpy(dst, memory_.data() + offset, static_cast<std::size_t>(got));
+        return got;
+    }
     if (fd_ < 0) return 0;
     auto* out = static_cast<unsigned char*>(dst);
     uint64_t done = 0;

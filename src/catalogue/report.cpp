@@ -155,7 +155,18 @@ int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64
     return 0;
 }
 
-int analyze_file(const char* path, file_report* report) {
+namespace {
+
+// The geotags of an identified file, into its report.
+void collect_into_report(analysis_context& ctx, const char* path, file_report* report) {
+    const int found = collect_geotags(ctx, path, report->task, report->geotags, max_geotags);
+    report->geotag_status = found;
+    report->geotag_count = found >= 0 ? (found <= max_geotags ? found : max_geotags) : 0;
+}
+
+}  // namespace
+
+int analyze_file(analysis_context& ctx, const char* path, file_report* report) {
     if (report == nullptr) return 2;
     reset_report(report, path);
     report->size = -1;
@@ -203,10 +214,26 @@ int analyze_file(const char* path, file_report* report) {
 
     if (result == 0) {
         // The geotag search reads the file this analysis opened rather than opening it again.
-        reuse_open_file(path, std::move(file), std::move(window), static_cast<uint64_t>(got), size);
-        const int found = collect_geotags(path, report->task, report->geotags, max_geotags);
-        report->geotag_status = found;
-        report->geotag_count = found >= 0 ? (found <= max_geotags ? found : max_geotags) : 0;
+        reuse_open_file(ctx, path, std::move(file), std::move(window), static_cast<uint64_t>(got),
+                        size);
+        collect_into_report(ctx, path, report);
+    }
+    return result;
+}
+
+int analyze_buffer(analysis_context& ctx, std::span<const uint8_t> bytes, const char* path,
+                   int64_t size, file_report* report) {
+    if (report == nullptr) return 2;
+    if (path == nullptr) path = "";
+    const uint64_t window_len = bytes.size() < header_window_size ? bytes.size() : header_window_size;
+    const int result = identify_buffer(bytes.data(), window_len, path, size, report);
+    if (result == 0) {
+        // The searches read the bytes as the file's: the context holds them under the path for
+        // as long as its outermost reuse scope lives (this one, or the caller's).
+        const file_bytes_reuse scope(ctx);
+        reuse_open_file(ctx, path, input_file::of_memory(bytes), nullptr, 0,
+                        static_cast<int64_t>(bytes.size()));
+        collect_into_report(ctx, path, report);
     }
     return result;
 }

@@ -98,12 +98,16 @@ int run_morvi(int argc, char** argv) {
     static char out_buffer[output_buffer_size];
     if (!stream_is_terminal(stdout)) std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
 
+    analysis_context ctx;
+    ctx.map_files = enable_file_mapping();
+    const bool terminal = stream_is_terminal(stdout);
+    text_buffer out{};
     int run_status = 0;
     file_report report{};
     for (const char* path : files) {
         if (__fpending(stdout) > output_buffer_size / 2) std::fflush(stdout);
-        const file_bytes_reuse reuse;  // the text report's second search reads nothing again
-        const int status = analyze_file(path, &report);
+        const file_bytes_reuse reuse(ctx);  // the text report's second search reads nothing again
+        const int status = analyze_file(ctx, path, &report);
         if (status == 2) print_file_error(path, report.error != nullptr ? report.error : "unreadable");
         run_status = merge_status(run_status, status);
         if (json) {
@@ -117,10 +121,13 @@ int run_morvi(int argc, char** argv) {
                 if (run_status == 0) run_status = 2;
             }
         } else if (status == 0 || status == 3) {
-            print_text_report(path, &report, status);
+            out.length = 0;
+            print_text_report(ctx, out, terminal, path, &report, status);
+            if (out.length != 0) std::fwrite(out.data, 1, out.length, stdout);
         }
         free_report(&report);
     }
+    std::free(out.data);
     std::fflush(stdout);
     return run_status;
 }

@@ -1,4 +1,4 @@
-// The process-wide geotag collector, its two entry points and the text section.
+// The geotag collector, its two entry points and the text section.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -6,11 +6,9 @@
 
 #include "geotag/geotag.h"
 
-geotag_collection geotag_list{0, {}, ""};
-
-int add_geotag(const geotag& tag) {
-    if (tag.valid == 0 || geotag_list.count >= max_geotags) return 0;
-    geotag_list.items[geotag_list.count++] = tag;
+int add_geotag(geotag_collection& list, const geotag& tag) {
+    if (tag.valid == 0 || list.count < 0 || list.count >= max_geotags) return 0;
+    list.items[list.count++] = tag;
     return 1;
 }
 
@@ -19,11 +17,12 @@ static int32_t dispatch_task(uint32_t task) {
     return task <= INT32_MAX ? static_cast<int32_t>(task) : -1;
 }
 
-int collect_geotags(const char* path, uint32_t task, geotag* dest, int max) {
-    if (find_geotags(path, dispatch_task(task)) < 0) return -1;
-    const int n = geotag_list.count < max ? geotag_list.count : max;
+int collect_geotags(analysis_context& ctx, const char* path, uint32_t task, geotag* dest, int max) {
+    if (find_geotags(ctx, path, dispatch_task(task)) < 0) return -1;
+    const geotag_collection& list = ctx.geotags;
+    const int n = list.count < max ? list.count : max;
     if (n <= 0 || dest == nullptr) return n;
-    for (int i = 0; i < n; ++i) dest[i] = geotag_list.items[i];
+    for (int i = 0; i < n; ++i) dest[i] = list.items[i];
     return n;
 }
 
@@ -46,32 +45,34 @@ void format_dms(double value, int is_latitude, char* buffer, std::size_t size) {
 
 // Datum and date-time come from the file: on a terminal their control bytes are shown escaped.
 template <std::size_t N>
-static void print_file_text(const char* label, const char (&text)[N], bool terminal) {
-    std::fputs(label, stdout);
-    write_untrusted(stdout, std::string_view(text, strnlen(text, N)), terminal);
-    std::fputc('\n', stdout);
+static void print_file_text(text_buffer& out, const char* label, const char (&text)[N],
+                            bool terminal) {
+    buf_append_str(&out, label);
+    buf_append_untrusted(&out, std::string_view(text, strnlen(text, N)), terminal);
+    buf_append(&out, "\n", 1);
 }
 
-void print_geotags(const char* path, uint32_t task) {
-    if (find_geotags(path, dispatch_task(task)) < 0) return;
-    std::fputs("Geotagging:\n", stdout);
-    if (geotag_list.count == 0) {
-        std::printf("  none found (searched %s)\n", geotag_list.searched);
+void print_geotags(analysis_context& ctx, text_buffer& out, bool terminal, const char* path,
+                   uint32_t task) {
+    if (find_geotags(ctx, path, dispatch_task(task)) < 0) return;
+    const geotag_collection& list = ctx.geotags;
+    buf_append_str(&out, "Geotagging:\n");
+    if (list.count == 0) {
+        buf_printf(&out, "  none found (searched %s)\n", list.searched);
         return;
     }
-    const bool terminal = stream_is_terminal(stdout);
     char dms[64];
-    for (int i = 0; i < geotag_list.count; ++i) {
-        const geotag& tag = geotag_list.items[i];
-        std::printf("  source: %.*s\n", int(sizeof tag.source), tag.source);
+    for (int i = 0; i < list.count; ++i) {
+        const geotag& tag = list.items[i];
+        buf_printf(&out, "  source: %.*s\n", int(sizeof tag.source), tag.source);
         format_dms(tag.latitude, 1, dms, sizeof dms);
-        std::printf("  gps_latitude: %.6f (%s)\n", tag.latitude, dms);
+        buf_printf(&out, "  gps_latitude: %.6f (%s)\n", tag.latitude, dms);
         format_dms(tag.longitude, 0, dms, sizeof dms);
-        std::printf("  gps_longitude: %.6f (%s)\n", tag.longitude, dms);
+        buf_printf(&out, "  gps_longitude: %.6f (%s)\n", tag.longitude, dms);
         if (tag.has_altitude)
-            std::printf("  gps_altitude_m: %.3f (%s sea level)\n", tag.altitude_m,
-                        tag.below_sea_level ? "below" : "above");
-        if (tag.has_datum) print_file_text("  gps_datum: ", tag.datum, terminal);
-        if (tag.has_datetime) print_file_text("  gps_datetime_utc: ", tag.datetime_utc, terminal);
+            buf_printf(&out, "  gps_altitude_m: %.3f (%s sea level)\n", tag.altitude_m,
+                       tag.below_sea_level ? "below" : "above");
+        if (tag.has_datum) print_file_text(out, "  gps_datum: ", tag.datum, terminal);
+        if (tag.has_datetime) print_file_text(out, "  gps_datetime_utc: ", tag.datetime_utc, terminal);
     }
 }

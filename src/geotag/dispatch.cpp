@@ -10,7 +10,7 @@ constexpr std::size_t max_row_tasks = 7;
 struct search_row {
     int32_t tasks[max_row_tasks];
     std::size_t task_count;
-    void (*walk)(const char* path);
+    void (*walk)(analysis_context& ctx, const char* path);
     const char* searched;  // shown by the "none found" line
 };
 
@@ -40,26 +40,30 @@ const search_row* find_row(int32_t task) {
 
 }  // namespace
 
-int find_geotags(const char* path, int32_t task) {
-    geotag_list.count = 0;
+int find_geotags(analysis_context& ctx, const char* path, int32_t task) {
+    geotag_collection& list = ctx.geotags;
+    list.count = 0;
     const search_row* row = find_row(task);
     if (row == nullptr) return -1;
     // Set before the file is opened, so that an unreadable file still says what was searched.
-    geotag_list.searched = row->searched;
-    row->walk(path);
-    return geotag_list.count;
+    list.searched = row->searched;
+    // The walk's readings of the file are shared within the search, and let go after it unless
+    // an outer scope keeps them for the next search of the same file.
+    const file_bytes_reuse scope(ctx);
+    row->walk(ctx, path != nullptr ? path : "");
+    return list.count;
 }
 
 // The TIFF-based files are their own EXIF block: IFD0 of the file holds the GPS IFD pointer.
-void search_tiff(const char* path) {
-    const file_bytes file = read_whole_file(path, whole_file_cap);
-    if (file) add_tiff_gps(file.bytes());
+void search_tiff(analysis_context& ctx, const char* path) {
+    const file_bytes file = read_whole_file(ctx, path, whole_file_cap);
+    if (file) add_tiff_gps(ctx.geotags, file.bytes());
 }
 
 // TIFF and GeoTIFF files can give two geotags, the EXIF one first.
-void search_geotiff(const char* path) {
-    const file_bytes file = read_whole_file(path, whole_file_cap);
+void search_geotiff(analysis_context& ctx, const char* path) {
+    const file_bytes file = read_whole_file(ctx, path, whole_file_cap);
     if (!file) return;
-    add_tiff_gps(file.bytes());
-    read_geotiff(file.bytes());
+    add_tiff_gps(ctx.geotags, file.bytes());
+    read_geotiff(ctx.geotags, file.bytes());
 }

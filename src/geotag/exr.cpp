@@ -28,8 +28,8 @@ struct exr_value {
 
 }  // namespace
 
-void search_exr(const char* path) {
-    file_bytes file = read_whole_file(path, whole_file_cap);
+void search_exr(analysis_context& ctx, const char* path) {
+    file_bytes file = read_whole_file(ctx, path, whole_file_cap);
     if (!file) return;
     byte_span buf = file.bytes();
     if (buf.size() < 9 || !bytes_equal(buf, 0, exr_magic)) return;
@@ -80,5 +80,5 @@ void search_exr(const char* path) {
     }
     std::snprintf(tag.datum, sizeof tag.datum, "%s", "WGS-84 (OpenEXR default)");
     tag.has_datum = 1;
-    add_geotag(tag);
+    add_geotag(ctx.geotags, tag);
 }

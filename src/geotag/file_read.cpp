@@ -1,6 +1,8 @@
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
@@ -10,33 +12,45 @@
 
 #include "geotag/geotag.h"
 
-// Below this size a file is read into the heap; above it, mapped, so that a walk touches only
-// the pages it looks at and no search allocates the whole cap.
+// Below this size a file is read into the heap; above it, mapped where the context allows it,
+// so that a walk touches only the pages it looks at and no search allocates the whole cap.
 static constexpr uint64_t map_threshold = 64 * 1024;
 
 // A mapped file that shrinks while a walk reads it (another program truncates or rewrites it)
 // makes every page past its new end raise SIGBUS. The handler below maps zero pages over the
 // rest of such a mapping and lets the read go on, so the walk sees the lost bytes as zeros and
 // ends normally. Faults outside the live mappings go to whatever handled SIGBUS before.
+//
+// The table of live mappings is shared by every thread that analyses files; the handler runs on
+// the faulting thread at any moment, so the slots are lock-free atomics, claimed by exchange.
 namespace {
 
 struct live_mapping {
-    uintptr_t start;
-    uintptr_t end;
+    std::atomic<uintptr_t> start{0};
+    std::atomic<uintptr_t> end{0};
 };
 
-constexpr int max_live_mappings = 16;
-live_mapping live_mappings[max_live_mappings];  // empty slots have start == end == 0
+// Each worker holds at most a few mappings at once (the file it searches, and the HEIF scan's
+// view of it); a mapping that finds no free slot is not made, and the file is read instead.
+constexpr int max_live_mappings = 1024;
+live_mapping live_mappings[max_live_mappings];  // free slots have start == 0
+// A slot being filled holds this start, which no page-aligned mapping has.
+constexpr uintptr_t slot_claimed = 1;
 struct sigaction previous_sigbus;
-bool sigbus_handler_installed = false;
+std::atomic<bool> sigbus_handler_installed{false};
+std::once_flag sigbus_once;
 uintptr_t page_size = 4096;
 
 void on_sigbus(int signal, siginfo_t* info, void* context) {
     const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
     for (const live_mapping& m : live_mappings) {
-        if (address < m.start || address >= m.end) continue;
+        const uintptr_t start = m.start.load(std::memory_order_acquire);
+        if (start <= slot_claimed || address < start) continue;
+        const uintptr_t end = m.end.load(std::memory_order_acquire);
+        // A slot freed and taken again between the two loads is passed over.
+        if (address >= end || m.start.load(std::memory_order_acquire) != start) continue;
         const uintptr_t page = address & ~(page_size - 1);
-        void* zeros = ::mmap(reinterpret_cast<void*>(page), m.end - page, PROT_READ,
+        void* zeros = ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
         if (zeros != MAP_FAILED) return;  // the faulting read is retried and sees zeros
         break;
@@ -54,147 +68,159 @@ void on_sigbus(int signal, siginfo_t* info, void* context) {
     ::sigaction(SIGBUS, &previous_sigbus, nullptr);
 }
 
-void install_sigbus_handler() {
-    if (sigbus_handler_installed) return;
-    const long size = ::sysconf(_SC_PAGESIZE);
-    if (size > 0) page_size = static_cast<uintptr_t>(size);
-    struct sigaction action {};
-    action.sa_sigaction = on_sigbus;
-    action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    if (::sigaction(SIGBUS, &action, &previous_sigbus) == 0) sigbus_handler_installed = true;
-}
-
-bool register_mapping(const void* start, uint64_t length) {
-    for (live_mapping& m : live_mappings) {
-        if (m.start == 0 && m.end == 0) {
-            // The slot is written end first, so the handler never sees a half-made range.
-            m.end = reinterpret_cast<uintptr_t>(start) + static_cast<uintptr_t>(length);
-            m.start = reinterpret_cast<uintptr_t>(start);
-            return true;
-        }
+// Returns the slot now holding the mapping, or -1 when the table is full.
+int register_mapping(const void* start, uint64_t length) {
+    const auto begin = reinterpret_cast<uintptr_t>(start);
+    for (int i = 0; i < max_live_mappings; ++i) {
+        live_mapping& m = live_mappings[i];
+        uintptr_t expected = 0;
+        if (m.start.load(std::memory_order_relaxed) != 0 ||
+            !m.start.compare_exchange_strong(expected, slot_claimed, std::memory_order_acquire))
+            continue;
+        // The end is in place before the start is published, and the handler reads the start
+        // first, so it never sees a half-made range.
+        m.end.store(begin + static_cast<uintptr_t>(length), std::memory_order_relaxed);
+        m.start.store(begin, std::memory_order_release);
+        return i;
     }
-    return false;
-}
-
-void unregister_mapping(const void* start) {
-    for (live_mapping& m : live_mappings) {
-        if (m.start == reinterpret_cast<uintptr_t>(start)) {
-            m.start = 0;
-            m.end = 0;
-        }
-    }
-}
-
-// What the live file_bytes_reuse holds for one path: the file the analysis opened, and the
-// bytes the first search took from it. A search of any other path finds nothing here.
-struct reused_file {
-    int scopes = 0;
-    std::string path;
-    std::optional<input_file> file;
-    std::shared_ptr<const uint8_t[]> window;  // the analysis' header window
-    uint64_t window_len = 0;
-    int64_t file_size = -1;
-    file_bytes view;
-    uint64_t cap = 0;
-    uint64_t id = 0;  // 0 while nothing is held
-};
-
-reused_file reuse;
-uint64_t last_reuse_id = 0;
-
-void drop_reused_file() {
-    reuse.view = file_bytes();
-    reuse.file.reset();
-    reuse.window.reset();
-    reuse.window_len = 0;
-    reuse.file_size = -1;
-    reuse.path.clear();
-    reuse.id = 0;
+    return -1;
 }
 
 // A mapping of the first bytes of an open file, or null when it cannot be mapped and covered
 // by the SIGBUS handler.
 std::shared_ptr<const void> map_file(const input_file& file, uint64_t length) {
-    install_sigbus_handler();
+    if (!sigbus_handler_installed.load(std::memory_order_acquire)) return nullptr;
     void* p = ::mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_PRIVATE, file.fd(), 0);
     if (p == MAP_FAILED) return nullptr;
-    if (!sigbus_handler_installed || !register_mapping(p, length)) {
+    const int slot = register_mapping(p, length);
+    if (slot < 0) {
         ::munmap(p, static_cast<size_t>(length));
         return nullptr;
     }
-    return std::shared_ptr<const void>(p, [length](const void* q) {
+    return std::shared_ptr<const void>(p, [length, slot](const void* q) {
+        // The slot is freed before the pages go: once they are gone, another thread may map
+        // something at the same address, and no entry of this mapping may still cover it. Only
+        // the owner reads these pages, and it is here, so no fault can come in between.
+        live_mappings[slot].start.store(0, std::memory_order_release);
         ::munmap(const_cast<void*>(q), static_cast<size_t>(length));
-        unregister_mapping(q);
     });
+}
+
+void drop_searched_file(searched_file_state& held) {
+    held.view = file_bytes();
+    held.file.reset();
+    held.window.reset();
+    held.window_len = 0;
+    held.file_size = -1;
+    held.path.clear();
+    held.id = 0;
+}
+
+bool holds(const searched_file_state& held, const char* path) {
+    return held.file && held.path == path;
 }
 
 // The analysis' header window as a view; complete when it holds all that a whole read with
 // cap would give.
-file_bytes window_view(uint64_t cap) {
-    const uint64_t whole = reuse.file_size > 0 ? static_cast<uint64_t>(reuse.file_size) : 0;
-    return file_bytes::of_buffer(reuse.window, reuse.window_len,
-                                 reuse.window_len == (whole < cap ? whole : cap));
+file_bytes window_view(const searched_file_state& held, uint64_t cap) {
+    const uint64_t whole = held.file_size > 0 ? static_cast<uint64_t>(held.file_size) : 0;
+    return file_bytes::of_buffer(held.window, held.window.get(), held.window_len,
+                                 held.window_len == (whole < cap ? whole : cap));
 }
 
-bool holds_window(const char* path) {
-    return reuse.scopes > 0 && reuse.window && reuse.path == path;
+bool holds_window(const searched_file_state& held, const char* path) {
+    return held.scopes > 0 && held.window && holds(held, path);
 }
 
 }  // namespace
 
-file_bytes file_bytes::of_buffer(std::shared_ptr<const uint8_t[]> buffer, uint64_t size, bool complete) {
+bool enable_file_mapping() {
+    std::call_once(sigbus_once, [] {
+        const long size = ::sysconf(_SC_PAGESIZE);
+        if (size > 0) page_size = static_cast<uintptr_t>(size);
+        struct sigaction action {};
+        action.sa_sigaction = on_sigbus;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        if (::sigaction(SIGBUS, &action, &previous_sigbus) == 0)
+            sigbus_handler_installed.store(true, std::memory_order_release);
+    });
+    return sigbus_handler_installed.load(std::memory_order_acquire);
+}
+
+file_bytes file_bytes::of_buffer(std::shared_ptr<const void> owner, const uint8_t* data,
+                                 uint64_t size, bool complete) {
     file_bytes out;
-    out.data_ = buffer.get();
+    out.data_ = data;
     out.size_ = size;
     out.complete_ = complete;
-    out.region_ = std::move(buffer);
+    out.region_ = std::move(owner);
     return out;
 }
 
-file_bytes read_file_start(const char* path, uint64_t cap) {
-    if (holds_window(path) && !(reuse.view && reuse.cap == cap)) return window_view(cap);
-    return read_whole_file(path, cap);
+const input_file& searched_file(analysis_context& ctx, const char* path) {
+    searched_file_state& held = ctx.file;
+    if (!holds(held, path)) {
+        drop_searched_file(held);
+        held.path = path;
+        held.file.emplace(path);
+    }
+    return *held.file;
 }
 
-file_bytes read_whole_file(const char* path, uint64_t cap) {
-    const bool reused = reuse.scopes > 0 && reuse.file && reuse.path == path;
-    if (reused && reuse.view && reuse.cap == cap) return reuse.view;
-    if (holds_window(path)) {
+file_bytes read_file_start(analysis_context& ctx, const char* path, uint64_t cap) {
+    const searched_file_state& held = ctx.file;
+    if (holds_window(held, path) && !(held.view && held.cap == cap)) return window_view(held, cap);
+    return read_whole_file(ctx, path, cap);
+}
+
+file_bytes read_whole_file(analysis_context& ctx, const char* path, uint64_t cap) {
+    searched_file_state& held = ctx.file;
+    const bool keep = held.scopes > 0;
+    if (keep && holds(held, path) && held.view && held.cap == cap) return held.view;
+    if (holds_window(held, path)) {
         // A file no longer than its header window is read already.
-        file_bytes start = window_view(cap);
+        file_bytes start = window_view(held, cap);
         if (start.complete()) return start;
     }
 
+    const input_file& file = searched_file(ctx, path);
     file_bytes out;
-    std::optional<input_file> opened;
-    if (!reused) opened.emplace(path);
-    const input_file& file = reused ? *reuse.file : *opened;
     if (!file.is_open()) return out;
-    struct stat st {};
-    const bool regular = ::fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
-    uint64_t want = regular ? static_cast<uint64_t>(st.st_size > 0 ? st.st_size : 0) : file.size();
-    if (want > cap) want = cap;
-    if (want >= map_threshold) {
-        if (auto region = map_file(file, want)) {
-            out.data_ = static_cast<const uint8_t*>(region.get());
-            out.size_ = want;
-            out.mapped_ = true;
-            out.region_ = std::move(region);
+    if (file.in_memory()) {
+        // Bytes in memory are their own view; nothing is copied.
+        const std::span<const uint8_t> bytes = file.memory();
+        const uint64_t n = bytes.size() < cap ? bytes.size() : cap;
+        static const uint8_t none = 0;
+        out = file_bytes::of_buffer(std::shared_ptr<const void>(&none, [](const void*) {}),
+                                    n != 0 ? bytes.data() : &none, n, true);
+    } else {
+        struct stat st {};
+        const bool regular = ::fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
+        uint64_t want =
+            regular ? static_cast<uint64_t>(st.st_size > 0 ? st.st_size : 0) : file.size();
+        if (want > cap) want = cap;
+        if (want >= map_threshold && ctx.map_files) {
+            if (auto region = map_file(file, want)) {
+                out.data_ = static_cast<const uint8_t*>(region.get());
+                out.size_ = want;
+                out.mapped_ = true;
+                out.region_ = std::move(region);
+            }
+        }
+        if (!out) {
+            // Small files, and files that cannot be mapped, are read; a file whose size is
+            // unknown (a pipe, a device) delivers what one bounded read gives.
+            std::shared_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[want != 0 ? want : 1]);
+            if (!buffer) return out;
+            out.size_ = file.read_some(0, buffer.get(), want);
+            out.data_ = buffer.get();
+            out.region_ = std::move(buffer);
         }
     }
-    if (!out) {
-        // Small files, and files that cannot be mapped, are read; a file whose size is unknown
-        // (a pipe, a device) delivers what one bounded read gives.
-        std::shared_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[want != 0 ? want : 1]);
-        if (!buffer) return out;
-        out.size_ = file.read_some(0, buffer.get(), want);
-        out.data_ = buffer.get();
-        out.region_ = std::move(buffer);
-    }
-    if (reused) {
-        reuse.view = out;
-        reuse.cap = cap;
+    if (keep) {
+        held.view = out;
+        held.cap = cap;
     }
     return out;
 }
@@ -206,26 +232,29 @@ void file_bytes::release_pages_before(uint64_t end) const {
     if (length != 0) ::madvise(const_cast<uint8_t*>(data_), static_cast<size_t>(length), MADV_DONTNEED);
 }
 
-file_bytes_reuse::file_bytes_reuse() { ++reuse.scopes; }
+file_bytes_reuse::file_bytes_reuse(analysis_context& ctx) : ctx_(ctx) { ++ctx_.file.scopes; }
 
 file_bytes_reuse::~file_bytes_reuse() {
-    if (--reuse.scopes == 0) drop_reused_file();
+    if (--ctx_.file.scopes == 0) drop_searched_file(ctx_.file);
 }
 
-void reuse_open_file(const char* path, input_file&& file, std::shared_ptr<const uint8_t[]> window,
-                     uint64_t window_len, int64_t file_size) {
-    if (reuse.scopes == 0) return;  // the file closes here
-    drop_reused_file();
-    reuse.path = path;
-    reuse.file.emplace(std::move(file));
-    reuse.window = std::move(window);
-    reuse.window_len = reuse.window ? window_len : 0;
-    reuse.file_size = file_size;
-    reuse.id = ++last_reuse_id;
+void reuse_open_file(analysis_context& ctx, const char* path, input_file&& file,
+                     std::shared_ptr<const uint8_t[]> window, uint64_t window_len,
+                     int64_t file_size) {
+    searched_file_state& held = ctx.file;
+    if (held.scopes == 0) return;  // the file closes here
+    drop_searched_file(held);
+    held.path = path;
+    held.file.emplace(std::move(file));
+    held.window = std::move(window);
+    held.window_len = held.window ? window_len : 0;
+    held.file_size = file_size;
+    held.id = ++held.last_id;
 }
 
-uint64_t reused_file_id(const char* path) {
-    return reuse.scopes > 0 && reuse.id != 0 && reuse.path == path ? reuse.id : 0;
+uint64_t reused_file_id(const analysis_context& ctx, const char* path) {
+    const searched_file_state& held = ctx.file;
+    return held.scopes > 0 && held.id != 0 && holds(held, path) ? held.id : 0;
 }
 
 owned_span read_span(const input_file& file, uint64_t offset, uint64_t length) {

@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "../catalogue/catalogue.h"
+#include "../json/json.h"
 
 // ---------------------------------------------------------------------------------------------
-// Collector and output
+// Collector
 
 struct geotag_collection {
     int32_t count;                 // 0 to 8
@@ -18,26 +21,20 @@ struct geotag_collection {
     const char* searched;          // static text of the most recent search
 };
 
-// The one process-wide collector; valid until the next search.
-extern geotag_collection geotag_list;
-
-int add_geotag(const geotag& tag);
-int collect_geotags(const char* path, uint32_t task, geotag* dest, int max);
-void print_geotags(const char* path, uint32_t task);
+int add_geotag(geotag_collection& list, const geotag& tag);
 void format_dms(double value, int is_latitude, char* buffer, std::size_t size);
 
 // ---------------------------------------------------------------------------------------------
-// Dispatch and file reading
+// File reading
 
 inline constexpr uint64_t whole_file_cap = 67108864;  // 64 MiB
 inline constexpr uint64_t span_cap = 4194304;         // 4 MiB
 
-// -1 when the task has no geotag search, else the number of geotags held after the walk.
-int find_geotags(const char* path, int32_t task);
+struct analysis_context;
 
-// The first min(file size, cap) bytes of a file. Large files are mapped, so that a walk touches
-// only the pages it looks at; small ones are read. Empty (false) when the file cannot be opened.
-// Views share the bytes they hold; see file_bytes_reuse.
+// The first min(file size, cap) bytes of a file. Large files are mapped when the context allows
+// it, so that a walk touches only the pages it looks at; others are read. Empty (false) when
+// the file cannot be opened. Views share the bytes they hold; see file_bytes_reuse.
 class file_bytes {
 public:
     explicit operator bool() const { return region_ != nullptr; }
@@ -47,14 +44,14 @@ public:
     // False for a view that holds only the first bytes of what read_whole_file would give.
     bool complete() const { return complete_; }
     // A view of bytes already read: size of them at the buffer's start.
-    static file_bytes of_buffer(std::shared_ptr<const uint8_t[]> buffer, uint64_t size, bool complete);
+    static file_bytes of_buffer(std::shared_ptr<const void> owner, const uint8_t* data,
+                                uint64_t size, bool complete);
     // A long scan is done with the bytes before end: their pages may leave memory (they are
     // read again if touched), so that the scan's resident memory stays small.
     void release_pages_before(uint64_t end) const;
 
 private:
-    friend file_bytes read_whole_file(const char* path, uint64_t cap);
-    friend file_bytes read_file_start(const char* path, uint64_t cap);
+    friend file_bytes read_whole_file(analysis_context& ctx, const char* path, uint64_t cap);
 
     std::shared_ptr<const void> region_;  // the mapping or the read buffer, released last
     const uint8_t* data_ = nullptr;
@@ -63,35 +60,93 @@ private:
     bool complete_ = true;
 };
 
-file_bytes read_whole_file(const char* path, uint64_t cap);
+// The file a search reads and what the searches of one file share. The analysis hands over the
+// file it opened (reuse_open_file); read_whole_file keeps the bytes it read or mapped for the
+// next search of the same path while a file_bytes_reuse of the context lives.
+struct searched_file_state {
+    int scopes = 0;
+    std::string path;
+    std::optional<input_file> file;
+    std::shared_ptr<const uint8_t[]> window;  // the analysis' header window
+    uint64_t window_len = 0;
+    int64_t file_size = -1;
+    file_bytes view;
+    uint64_t cap = 0;
+    uint64_t id = 0;       // 0 while nothing is held
+    uint64_t last_id = 0;  // the last id given out
+};
+
+// Where the last HEIF signature scan of a file ended, kept under the file's id, so that the
+// text report's second search of the same bytes does not scan megabytes again.
+struct heif_scan_memo {
+    uint64_t file_id = 0;
+    bool found = false;
+    uint64_t tiff = 0;
+};
+
+// Everything one analysis needs besides its arguments: the geotag collector of the last
+// search, the file the searches read, and what the HEIF scan remembers. A worker owns one and
+// analyses files with it one after another; two threads never share one.
+struct analysis_context {
+    geotag_collection geotags{0, {}, ""};
+    searched_file_state file;
+    heif_scan_memo heif_scan;
+    // Files are mapped only where a SIGBUS handler keeps a walk alive when a mapped file
+    // shrinks: the program sets this after enable_file_mapping; a library caller reads instead.
+    bool map_files = false;
+};
+
+// Installs the process's SIGBUS handler for mapped files; true when mappings are safe to use.
+// Only the program calls it.
+bool enable_file_mapping();
+
+// -1 when the task has no geotag search, else the number of geotags held after the walk; the
+// results are in ctx.geotags.
+int find_geotags(analysis_context& ctx, const char* path, int32_t task);
+int collect_geotags(analysis_context& ctx, const char* path, uint32_t task, geotag* dest, int max);
+// The "Geotagging:" section of the text report, from a search of its own; nothing when the task
+// has no search. With terminal set, texts from the file have their control bytes escaped.
+void print_geotags(analysis_context& ctx, text_buffer& out, bool terminal, const char* path,
+                   uint32_t task);
+
+// The open file of path as the context holds it; it is opened when the context holds another
+// or none, and stays held until the outermost file_bytes_reuse ends or another path is taken.
+const input_file& searched_file(analysis_context& ctx, const char* path);
+
+file_bytes read_whole_file(analysis_context& ctx, const char* path, uint64_t cap);
 
 // The first bytes of a file for a walk that can tell whether it needs more: the header window
-// the analysis read, when the live file_bytes_reuse holds it (complete() then says whether it
-// is the whole of what read_whole_file would give), else read_whole_file's view.
-file_bytes read_file_start(const char* path, uint64_t cap);
+// the analysis read, when the context holds it (complete() then says whether it is the whole
+// of what read_whole_file would give), else read_whole_file's view.
+file_bytes read_file_start(analysis_context& ctx, const char* path, uint64_t cap);
 
-// While one of these lives, the searches of one file share its reading: the analysis hands over
-// the file it opened (reuse_open_file), read_whole_file takes that open file instead of opening
-// the path again, and keeps the bytes it read or mapped for the next search of the same path.
-// The run loop holds one for each file, so that the two searches of a text report cost one
-// read; when it ends, the file is closed and its bytes let go. Without one, nothing is kept.
+// While one of these lives, the searches of one file share its reading: read_whole_file takes
+// the open file the context holds instead of opening the path again, and keeps the bytes it
+// read or mapped for the next search of the same path. The run loop holds one for each file, so
+// that the two searches of a text report cost one read; when the outermost ends, the file is
+// closed and its bytes let go.
 class file_bytes_reuse {
 public:
-    file_bytes_reuse();
+    explicit file_bytes_reuse(analysis_context& ctx);
     ~file_bytes_reuse();
     file_bytes_reuse(const file_bytes_reuse&) = delete;
     file_bytes_reuse& operator=(const file_bytes_reuse&) = delete;
+
+private:
+    analysis_context& ctx_;
 };
 
-// A number naming the file of path in the live file_bytes_reuse, new for every file handed to
-// one; 0 when there is none or it holds another path. A search may keep what it computed from
+// A number naming the file of path in the context's live reuse scope, new for every file handed
+// to it; 0 when there is none or it holds another path. A search may keep what it computed from
 // that file's bytes under this number.
-uint64_t reused_file_id(const char* path);
+uint64_t reused_file_id(const analysis_context& ctx, const char* path);
 
-// Hands the open file of path, the header window read from it and the size its status gave to
-// the live file_bytes_reuse; when there is none, the file is closed and the window let go.
-void reuse_open_file(const char* path, input_file&& file, std::shared_ptr<const uint8_t[]> window,
-                     uint64_t window_len, int64_t file_size);
+// Hands the open file of path (or bytes in memory, as input_file::of_memory gives them), the
+// header window read from it and the size its status gave to the context's live reuse scope;
+// when there is none, the file is closed and the window let go.
+void reuse_open_file(analysis_context& ctx, const char* path, input_file&& file,
+                     std::shared_ptr<const uint8_t[]> window, uint64_t window_len,
+                     int64_t file_size);
 
 // Bytes read at an absolute offset, followed by one NUL that size does not count.
 struct owned_span {
@@ -122,11 +177,11 @@ double read_f64(const uint8_t* p, bool big_endian);
 int read_gps_ifd(std::span<const uint8_t> block, bool big_endian, uint32_t ifd_offset,
                  const char* source, geotag* out);
 int read_tiff_gps(std::span<const uint8_t> block, const char* source, geotag* out);
-int add_tiff_gps(std::span<const uint8_t> block);
-void read_geotiff(std::span<const uint8_t> block);
+int add_tiff_gps(geotag_collection& list, std::span<const uint8_t> block);
+void read_geotiff(geotag_collection& list, std::span<const uint8_t> block);
 
-void search_tiff(const char* path);
-void search_geotiff(const char* path);
+void search_tiff(analysis_context& ctx, const char* path);
+void search_geotiff(analysis_context& ctx, const char* path);
 
 // ---------------------------------------------------------------------------------------------
 // XMP packets
@@ -146,28 +201,29 @@ struct box_header {
 };
 
 int read_box_header(const input_file& file, uint64_t pos, uint64_t end, box_header* out);
-void read_xmp_span(const input_file& file, uint64_t offset, uint64_t length, const char* source);
+void read_xmp_span(geotag_collection& list, const input_file& file, uint64_t offset,
+                   uint64_t length, const char* source);
 int parse_iso6709(const char* text, const char* source, geotag* out);
-void read_quicktime_meta_location(const input_file& file, uint64_t start, uint64_t end,
-                                  const char* source);
+void read_quicktime_meta_location(geotag_collection& list, const input_file& file, uint64_t start,
+                                  uint64_t end, const char* source);
 
-void search_quicktime(const char* path);
-void search_cr3(const char* path);
-void search_jp2(const char* path);
+void search_quicktime(analysis_context& ctx, const char* path);
+void search_cr3(analysis_context& ctx, const char* path);
+void search_jp2(analysis_context& ctx, const char* path);
 
 // HEIF item metadata
 int find_item_location(std::span<const uint8_t> iloc, uint32_t item_id, uint64_t* offset,
                        uint64_t* length);
-void search_heif(const char* path);
+void search_heif(analysis_context& ctx, const char* path);
 
 // ---------------------------------------------------------------------------------------------
 // Segment and chunk containers
 
-void search_jpeg(const char* path);
-void search_png(const char* path);
-void search_webp(const char* path);
-void search_psd(const char* path);
-void search_exr(const char* path);
+void search_jpeg(analysis_context& ctx, const char* path);
+void search_png(analysis_context& ctx, const char* path);
+void search_webp(analysis_context& ctx, const char* path);
+void search_psd(analysis_context& ctx, const char* path);
+void search_exr(analysis_context& ctx, const char* path);
 
 // ---------------------------------------------------------------------------------------------
 // Matroska and AVI
@@ -179,6 +235,7 @@ struct ebml_header {
 };
 
 int read_ebml_header(const input_file& file, uint64_t pos, uint64_t end, ebml_header* out);
-void walk_riff_list(const input_file& file, uint64_t pos, uint64_t end, int32_t depth);
-void search_matroska(const char* path);
-void search_avi(const char* path);
+void walk_riff_list(geotag_collection& list, const input_file& file, uint64_t pos, uint64_t end,
+                    int32_t depth);
+void search_matroska(analysis_context& ctx, const char* path);
+void search_avi(analysis_context& ctx, const char* path);

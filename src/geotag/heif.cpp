@@ -5,7 +5,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <optional>
 #include <unistd.h>
 
 #include "geotag/bytes.h"
@@ -98,7 +97,8 @@ byte_span exif_item_tiff(byte_span item) {
 }
 
 // Returns true when the pass read the item's bytes and the reader found a geotag.
-bool read_item(const input_file& file, const meta_boxes& meta, uint64_t p, item_kind kind) {
+bool read_item(geotag_collection& list, const input_file& file, const meta_boxes& meta, uint64_t p,
+               item_kind kind) {
     uint16_t item_id = 0;
     if (!load_u16(meta.iinf, p + 4, true, item_id)) return false;
     uint64_t offset = 0, length = 0;
@@ -110,12 +110,13 @@ bool read_item(const input_file& file, const meta_boxes& meta, uint64_t p, item_
                     ? read_tiff_gps(exif_item_tiff(bytes.bytes()), src_exif_item, &tag)
                     : read_xmp_gps(bytes.bytes(), src_xmp_item, &tag);
     if (!found) return false;
-    add_geotag(tag);
+    add_geotag(list, tag);
     return true;
 }
 
 // Finds the first item entry that the pass accepts and reads it; returns what read_item gave.
-bool run_item_pass(const input_file& file, const meta_boxes& meta, item_kind kind) {
+bool run_item_pass(geotag_collection& list, const input_file& file, const meta_boxes& meta,
+                   item_kind kind) {
     byte_span iinf = meta.iinf;
     uint8_t version = 0;
     load_u8(iinf, 0, version);
@@ -142,7 +143,7 @@ bool run_item_pass(const input_file& file, const meta_boxes& meta, item_kind kin
         if (bytes_equal(iinf, entry + 4, "infe") && size >= 16) {
             bool accepted = kind == item_kind::exif ? is_exif_item(iinf, p)
                                                     : is_xmp_item(iinf, entry, entry_end, p);
-            if (accepted) return read_item(file, meta, p, kind);
+            if (accepted) return read_item(list, file, meta, p, kind);
         }
         entry = entry_end;
         if (!fits(iinf, entry, 8)) return false;
@@ -187,41 +188,33 @@ uint64_t find_exif_signature(const uint8_t* data, uint64_t pos, uint64_t end) {
     return end;
 }
 
-// Where the last scan of a file handed to the run loop's reuse scope ended: the text report's
-// second search of the same bytes reads the block the first one found (or knows there is none)
-// instead of scanning megabytes of image data again.
-struct scan_outcome {
-    uint64_t file_id = 0;
-    bool found = false;
-    uint64_t tiff = 0;
-};
-
-scan_outcome last_scan;
-
-void scan_for_exif(const char* path) {
-    const file_bytes whole = read_whole_file(path, whole_file_cap);
+// The text report's second search of the same bytes reads the block the first scan found (or
+// knows there is none) instead of scanning megabytes of image data again: the context keeps
+// where the last scan of a file handed to its reuse scope ended.
+void scan_for_exif(analysis_context& ctx, const char* path) {
+    const file_bytes whole = read_whole_file(ctx, path, whole_file_cap);
     if (!whole) return;
     const byte_span data = whole.bytes();
     const uint64_t n = data.size();
-    const uint64_t file_id = reused_file_id(path);
+    const uint64_t file_id = reused_file_id(ctx, path);
+    heif_scan_memo& last_scan = ctx.heif_scan;
     if (file_id != 0 && last_scan.file_id == file_id) {
         geotag tag{};
         if (last_scan.found && read_tiff_gps(sub_span(data, last_scan.tiff, n - last_scan.tiff),
                                              src_exif_item, &tag))
-            add_geotag(tag);
+            add_geotag(ctx.geotags, tag);
         return;
     }
-    last_scan = scan_outcome{file_id, false, 0};
+    last_scan = heif_scan_memo{file_id, false, 0};
     // Only a long scan asks where the data lies and lets its pages go; a photo's few MiB stay
-    // mapped for the text report's second search.
+    // mapped for the text report's second search. Bytes in memory have no holes to ask about.
     const bool long_scan = n > 2 * scan_window;
-    std::optional<input_file> holes;
-    if (long_scan) holes.emplace(path);
+    const int holes_fd = long_scan ? searched_file(ctx, path).fd() : -1;
     int headers_tried = 0;
     uint64_t pos = 0;
     while (pos + 6 <= n && headers_tried < max_scan_headers) {
-        if (holes && holes->is_open()) {
-            const off_t found = ::lseek(holes->fd(), static_cast<off_t>(pos), SEEK_DATA);
+        if (holes_fd >= 0) {
+            const off_t found = ::lseek(holes_fd, static_cast<off_t>(pos), SEEK_DATA);
             if (found < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
             if (found > 0 && static_cast<uint64_t>(found) > pos) pos = static_cast<uint64_t>(found);
             if (pos + 6 > n) break;
@@ -241,7 +234,7 @@ void scan_for_exif(const char* path) {
                 ++headers_tried;
                 geotag tag{};
                 if (read_tiff_gps(sub_span(data, tiff, rest), src_exif_item, &tag)) {
-                    add_geotag(tag);
+                    add_geotag(ctx.geotags, tag);
                     last_scan.found = true;
                     last_scan.tiff = tiff;
                     return;
@@ -312,9 +305,9 @@ int find_item_location(std::span<const uint8_t> iloc, uint32_t item_id, uint64_t
     return 0;
 }
 
-void search_heif(const char* path) {
+void search_heif(analysis_context& ctx, const char* path) {
     {
-        input_file file(path);
+        const input_file& file = searched_file(ctx, path);
         if (!file.is_open()) return;
         meta_boxes meta;
         box_header box{};
@@ -322,10 +315,10 @@ void search_heif(const char* path) {
             if (box_type_is(box, "meta") && box_payload_size(box) > 4) read_meta(file, box, &meta);
         }
         if (meta.have_iinf && meta.have_iloc && meta.iinf.size() >= 6) {
-            bool exif_found = run_item_pass(file, meta, item_kind::exif);
-            run_item_pass(file, meta, item_kind::xmp);
+            bool exif_found = run_item_pass(ctx.geotags, file, meta, item_kind::exif);
+            run_item_pass(ctx.geotags, file, meta, item_kind::xmp);
             if (exif_found) return;
         }
     }
-    scan_for_exif(path);
+    scan_for_exif(ctx, path);
 }

@@ -67,8 +67,8 @@ int parse_iso6709(const char* text, const char* source, geotag* out) {
     return 1;
 }
 
-void read_quicktime_meta_location(const input_file& file, uint64_t start, uint64_t end,
-                                  const char* source) {
+void read_quicktime_meta_location(geotag_collection& list, const input_file& file, uint64_t start,
+                                  uint64_t end, const char* source) {
     if (start >= end || end - start > meta_span_cap) return;
     owned_span span = read_span(file, start, end - start);
     if (!span || span.size <= 11) return;
@@ -130,7 +130,7 @@ void read_quicktime_meta_location(const input_file& file, uint64_t start, uint64
                     char value[256];
                     copy_text(sub_span(item, child + 16, child_size - 16), value, sizeof value);
                     geotag tag{};
-                    if (parse_iso6709(value, source, &tag)) add_geotag(tag);
+                    if (parse_iso6709(value, source, &tag)) add_geotag(list, tag);
                     break;
                 }
                 child += child_size;

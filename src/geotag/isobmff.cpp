@@ -45,7 +45,7 @@ bool box_has_uuid(const input_file& file, const box_header& box, const uint8_t (
 }
 
 // Runs the ISO 6709 parser on at most 255 bytes of the payload from off.
-bool try_iso6709(byte_span payload, uint64_t off, uint64_t n) {
+bool try_iso6709(geotag_collection& list, byte_span payload, uint64_t off, uint64_t n) {
     char text[iso6709_text_cap];
     if (n > iso6709_text_cap - 1) n = iso6709_text_cap - 1;
     byte_span part = sub_span(payload, off, n);
@@ -54,24 +54,24 @@ bool try_iso6709(byte_span payload, uint64_t off, uint64_t n) {
     text[n] = '\0';
     geotag tag{};
     if (!parse_iso6709(text, src_xyz, &tag)) return false;
-    add_geotag(tag);
+    add_geotag(list, tag);
     return true;
 }
 
 // The (c)xyz atom holds the point text either bare or after a 16-bit length and a 16-bit
 // language code; writers differ, so each form is tried in turn.
-void read_location_atom(const input_file& file, const box_header& box) {
+void read_location_atom(geotag_collection& list, const input_file& file, const box_header& box) {
     uint64_t len = box_payload_size(box);
     owned_span span = read_span(file, box_payload(box), len);
     if (!span) return;
     byte_span payload = span.bytes();
-    if (try_iso6709(payload, 0, len)) return;
+    if (try_iso6709(list, payload, 0, len)) return;
     uint16_t prefix = 0;
     if (len >= 4 && load_u16(payload, 0, true, prefix) && prefix == len - 4 &&
-        try_iso6709(payload, 4, len - 4))
+        try_iso6709(list, payload, 4, len - 4))
         return;
     if (len >= 2 && load_u16(payload, 0, true, prefix) && prefix == len - 2)
-        try_iso6709(payload, 2, len - 2);
+        try_iso6709(list, payload, 2, len - 2);
 }
 
 double fixed_16_16(byte_span s, uint64_t off) {
@@ -82,7 +82,7 @@ double fixed_16_16(byte_span s, uint64_t off) {
 
 // The 3GPP location box: a name in UTF-8 or UTF-16, a role byte, then longitude, latitude and
 // altitude as signed 16.16 fixed-point numbers.
-void read_loci(const input_file& file, const box_header& box) {
+void read_loci(geotag_collection& list, const input_file& file, const box_header& box) {
     uint64_t len = box_payload_size(box);
     owned_span span = read_span(file, box_payload(box), len);
     if (!span || len <= 6) return;
@@ -125,36 +125,37 @@ void read_loci(const input_file& file, const box_header& box) {
     tag.below_sea_level = altitude < 0 ? 1 : 0;
     std::snprintf(tag.datum, sizeof tag.datum, "%s", "WGS-84 (3GPP TS 26.244)");
     tag.has_datum = 1;
-    add_geotag(tag);
+    add_geotag(list, tag);
 }
 
-void walk_udta(const input_file& file, const box_header& udta) {
+void walk_udta(geotag_collection& list, const input_file& file, const box_header& udta) {
     box_header box{};
     for (box_cursor c(file, box_payload(udta), box_end(udta)); c.next(&box);) {
         uint64_t len = box_payload_size(box);
         if (box_type_is(box, xyz_type) && len >= 1 && len <= max_xyz_payload) {
-            read_location_atom(file, box);
+            read_location_atom(list, file, box);
         } else if (box_type_is(box, "loci") && len >= 1) {
-            read_loci(file, box);
+            read_loci(list, file, box);
         } else if (box_type_is(box, "XMP_") && len >= 1) {
-            read_xmp_span(file, box_payload(box), len, src_udta_xmp);
+            read_xmp_span(list, file, box_payload(box), len, src_udta_xmp);
         } else if (box_type_is(box, "meta")) {
-            read_quicktime_meta_location(file, box_payload(box), box_end(box), src_udta_meta);
+            read_quicktime_meta_location(list, file, box_payload(box), box_end(box), src_udta_meta);
         }
     }
 }
 
-void read_xmp_uuid_box(const input_file& file, const box_header& box) {
+void read_xmp_uuid_box(geotag_collection& list, const input_file& file, const box_header& box) {
     uint64_t len = box_payload_size(box);
     if (len <= 16) return;
     // The whole payload is read at once, so an XMP box above the span cap is passed over.
     owned_span span = read_span(file, box_payload(box), len);
     if (!span_is_uuid(span, xmp_uuid)) return;
     geotag tag{};
-    if (read_xmp_gps(sub_span(span.bytes(), 16, len - 16), src_mov_uuid, &tag)) add_geotag(tag);
+    if (read_xmp_gps(sub_span(span.bytes(), 16, len - 16), src_mov_uuid, &tag))
+        add_geotag(list, tag);
 }
 
-void read_cmt4(const input_file& file, const box_header& box) {
+void read_cmt4(geotag_collection& list, const input_file& file, const box_header& box) {
     uint64_t len = box_payload_size(box);
     owned_span span = read_span(file, box_payload(box), len);
     if (!span || len < 8) return;
@@ -173,11 +174,11 @@ void read_cmt4(const input_file& file, const box_header& box) {
     load_u32(payload, 4, big_endian, first_ifd);
     // CMT4 is a TIFF structure whose first directory is the GPS directory itself.
     geotag tag{};
-    if (read_gps_ifd(payload, big_endian, first_ifd, src_cmt4, &tag)) add_geotag(tag);
+    if (read_gps_ifd(payload, big_endian, first_ifd, src_cmt4, &tag)) add_geotag(list, tag);
 }
 
 // CTBO lists the file's top-level spans; entry 1 is the XMP packet.
-void read_ctbo(const input_file& file, const box_header& box) {
+void read_ctbo(geotag_collection& list, const input_file& file, const box_header& box) {
     uint64_t len = box_payload_size(box);
     owned_span span = read_span(file, box_payload(box), len);
     if (!span) return;
@@ -193,20 +194,20 @@ void read_ctbo(const input_file& file, const box_header& box) {
         load_u64(payload, pos + 4, true, offset);
         load_u64(payload, pos + 12, true, size);
         if (index == 1 && size != 0) {
-            read_xmp_span(file, offset, size, src_ctbo);
+            read_xmp_span(list, file, offset, size, src_ctbo);
             return;
         }
     }
 }
 
-void walk_cr3_metadata(const input_file& file, const box_header& uuid_box) {
+void walk_cr3_metadata(geotag_collection& list, const input_file& file, const box_header& uuid_box) {
     box_header box{};
     for (box_cursor c(file, box_payload(uuid_box) + 16, box_end(uuid_box)); c.next(&box);) {
         uint64_t len = box_payload_size(box);
         if (box_type_is(box, "CMT4") && len >= 1) {
-            read_cmt4(file, box);
+            read_cmt4(list, file, box);
         } else if (box_type_is(box, "CTBO") && len >= 4) {
-            read_ctbo(file, box);
+            read_ctbo(list, file, box);
         }
     }
 }
@@ -290,15 +291,17 @@ int read_box_header(const input_file& file, uint64_t pos, uint64_t end, box_head
     return parse_box_header(head, got, pos, end, out);
 }
 
-void read_xmp_span(const input_file& file, uint64_t offset, uint64_t length, const char* source) {
+void read_xmp_span(geotag_collection& list, const input_file& file, uint64_t offset,
+                   uint64_t length, const char* source) {
     owned_span span = read_span(file, offset, length);
     if (!span) return;
     geotag tag{};
-    if (read_xmp_gps(span.bytes(), source, &tag)) add_geotag(tag);
+    if (read_xmp_gps(span.bytes(), source, &tag)) add_geotag(list, tag);
 }
 
-void search_quicktime(const char* path) {
-    input_file file(path);
+void search_quicktime(analysis_context& ctx, const char* path) {
+    geotag_collection& list = ctx.geotags;
+    const input_file& file = searched_file(ctx, path);
     if (!file.is_open()) return;
     box_header top{};
     for (box_cursor c(file, 0, file.size()); c.next(&top);) {
@@ -306,20 +309,20 @@ void search_quicktime(const char* path) {
             box_header child{};
             for (box_cursor m(file, box_payload(top), box_end(top)); m.next(&child);) {
                 if (box_type_is(child, "udta")) {
-                    walk_udta(file, child);
+                    walk_udta(list, file, child);
                 } else if (box_type_is(child, "meta")) {
-                    read_quicktime_meta_location(file, box_payload(child), box_end(child),
+                    read_quicktime_meta_location(list, file, box_payload(child), box_end(child),
                                                  src_moov_meta);
                 }
             }
         } else if (box_type_is(top, "uuid")) {
-            read_xmp_uuid_box(file, top);
+            read_xmp_uuid_box(list, file, top);
         }
     }
 }
 
-void search_cr3(const char* path) {
-    input_file file(path);
+void search_cr3(analysis_context& ctx, const char* path) {
+    const input_file& file = searched_file(ctx, path);
     if (!file.is_open()) return;
     box_header top{};
     for (box_cursor c(file, 0, file.size()); c.next(&top);) {
@@ -327,22 +330,23 @@ void search_cr3(const char* path) {
         box_header child{};
         for (box_cursor m(file, box_payload(top), box_end(top)); m.next(&child);) {
             if (box_type_is(child, "uuid") && box_has_uuid(file, child, cr3_metadata_uuid))
-                walk_cr3_metadata(file, child);
+                walk_cr3_metadata(ctx.geotags, file, child);
         }
     }
 }
 
-void search_jp2(const char* path) {
-    input_file file(path);
+void search_jp2(analysis_context& ctx, const char* path) {
+    geotag_collection& list = ctx.geotags;
+    const input_file& file = searched_file(ctx, path);
     if (!file.is_open()) return;
     box_header box{};
     // Only the top level: the metadata boxes of a JP2 file are not nested in superboxes.
     for (box_cursor c(file, 0, file.size()); c.next(&box);) {
         uint64_t len = box_payload_size(box);
         if (box_type_is(box, "uuid") && box_has_uuid(file, box, xmp_uuid)) {
-            read_xmp_span(file, box_payload(box) + 16, len - 16, src_jp2_uuid);
+            read_xmp_span(list, file, box_payload(box) + 16, len - 16, src_jp2_uuid);
         } else if (box_type_is(box, "xml ") && len >= 1) {
-            read_xmp_span(file, box_payload(box), len, src_jp2_xml);
+            read_xmp_span(list, file, box_payload(box), len, src_jp2_xml);
         }
     }
 }

@@ -63,7 +63,8 @@ int parse_ebml_header(read_ahead& headers, uint64_t pos, uint64_t end, ebml_head
 
 // Reads one AttachedFile and hands an XMP attachment to the reader. Returns true when the
 // attachment had data, whatever the reader made of it.
-bool read_attached_file(const input_file& file, read_ahead& headers, const ebml_header& attached) {
+bool read_attached_file(geotag_collection& list, const input_file& file, read_ahead& headers,
+                        const ebml_header& attached) {
     char name[256] = {};
     owned_span data;
     uint64_t pos = attached.data_start;
@@ -85,19 +86,20 @@ bool read_attached_file(const input_file& file, read_ahead& headers, const ebml_
     if (!data) return false;
     if (ends_with_xmp(name) || (data.size >= 10 && holds_xmpmeta(data.bytes()))) {
         geotag tag{};
-        if (read_xmp_gps(data.bytes(), xmp_source, &tag)) add_geotag(tag);
+        if (read_xmp_gps(data.bytes(), xmp_source, &tag)) add_geotag(list, tag);
     }
     return true;
 }
 
 // Returns true when the whole walk is over: an attachment with data has left a geotag.
-bool walk_attachments(const input_file& file, read_ahead& headers, const ebml_header& attachments) {
+bool walk_attachments(geotag_collection& list, const input_file& file, read_ahead& headers,
+                      const ebml_header& attachments) {
     uint64_t pos = attachments.data_start;
     ebml_header child{};
     while (pos < attachments.data_end &&
            parse_ebml_header(headers, pos, attachments.data_end, &child)) {
-        if (child.id == id_attached_file && read_attached_file(file, headers, child) &&
-            geotag_list.count > 0)
+        if (child.id == id_attached_file && read_attached_file(list, file, headers, child) &&
+            list.count > 0)
             return true;
         if (child.data_end <= pos) break;
         pos = child.data_end;
@@ -105,11 +107,12 @@ bool walk_attachments(const input_file& file, read_ahead& headers, const ebml_he
     return false;
 }
 
-bool walk_segment(const input_file& file, read_ahead& headers, const ebml_header& segment) {
+bool walk_segment(geotag_collection& list, const input_file& file, read_ahead& headers,
+                  const ebml_header& segment) {
     uint64_t pos = segment.data_start;
     ebml_header child{};
     while (pos < segment.data_end && parse_ebml_header(headers, pos, segment.data_end, &child)) {
-        if (child.id == id_attachments && walk_attachments(file, headers, child)) return true;
+        if (child.id == id_attachments && walk_attachments(list, file, headers, child)) return true;
         // Clusters hold the media; attachments written after the first one are not looked for.
         if (child.id == id_cluster) break;
         if (child.data_end <= pos) break;
@@ -125,8 +128,8 @@ int read_ebml_header(const input_file& file, uint64_t pos, uint64_t end, ebml_he
     return parse_ebml_header(headers, pos, end, out);
 }
 
-void search_matroska(const char* path) {
-    input_file file(path);
+void search_matroska(analysis_context& ctx, const char* path) {
+    const input_file& file = searched_file(ctx, path);
     if (!file.is_open()) return;
     uint64_t end = std::min(file.size(), whole_file_cap);
     read_ahead headers(file);
@@ -134,7 +137,7 @@ void search_matroska(const char* path) {
     ebml_header element{};
     while (pos < end && parse_ebml_header(headers, pos, end, &element)) {
         if (element.id == id_segment && element.data_start < element.data_end &&
-            walk_segment(file, headers, element))
+            walk_segment(ctx.geotags, file, headers, element))
             return;
         if (element.data_end <= pos) break;
         pos = element.data_end;

@@ -15,20 +15,20 @@ uint64_t find_nul(byte_span s, uint64_t from) {
     return hit ? uint64_t(static_cast<const uint8_t*>(hit) - s.data()) : s.size();
 }
 
-void hand_xmp(byte_span packet, const char* source) {
+void hand_xmp(geotag_collection& list, byte_span packet, const char* source) {
     geotag tag{};
-    if (read_xmp_gps(packet, source, &tag)) add_geotag(tag);
+    if (read_xmp_gps(packet, source, &tag)) add_geotag(list, tag);
 }
 
 // A tEXt or iTXt chunk counts only when its keyword is exactly the XMP one.
-void read_text_chunk(byte_span data, bool international) {
+void read_text_chunk(geotag_collection& list, byte_span data, bool international) {
     uint64_t keyword_end = find_nul(data, 0);
     if (keyword_end != xmp_keyword.size() || keyword_end == data.size() ||
         !bytes_equal(data, 0, xmp_keyword))
         return;
     if (!international) {
         uint64_t text = keyword_end + 1;
-        if (text < data.size()) hand_xmp(data.subspan(text), "XMP packet (PNG tEXt chunk)");
+        if (text < data.size()) hand_xmp(list, data.subspan(text), "XMP packet (PNG tEXt chunk)");
         return;
     }
     // Past the keyword's NUL come the compression flag and method; a compressed text is handed
@@ -41,13 +41,13 @@ void read_text_chunk(byte_span data, bool international) {
         nul = find_nul(data, q);  // end of the translated keyword
         if (nul < data.size()) q = nul + 1;
     }
-    if (q < data.size()) hand_xmp(data.subspan(q), "XMP packet (PNG iTXt chunk)");
+    if (q < data.size()) hand_xmp(list, data.subspan(q), "XMP packet (PNG iTXt chunk)");
 }
 
 }  // namespace
 
-void search_png(const char* path) {
-    file_bytes file = read_whole_file(path, whole_file_cap);
+void search_png(analysis_context& ctx, const char* path) {
+    file_bytes file = read_whole_file(ctx, path, whole_file_cap);
     if (!file) return;
     byte_span buf = file.bytes();
     if (!bytes_equal(buf, 0, png_signature)) return;
@@ -63,11 +63,11 @@ void search_png(const char* path) {
         if (bytes_equal(buf, pos + 4, "eXIf")) {
             geotag tag{};
             if (read_tiff_gps(without_exif_identifier(chunk), "EXIF GPS IFD (PNG eXIf chunk)", &tag))
-                add_geotag(tag);
+                add_geotag(ctx.geotags, tag);
         } else if (bytes_equal(buf, pos + 4, "iTXt")) {
-            read_text_chunk(chunk, true);
+            read_text_chunk(ctx.geotags, chunk, true);
         } else if (bytes_equal(buf, pos + 4, "tEXt")) {
-            read_text_chunk(chunk, false);
+            read_text_chunk(ctx.geotags, chunk, false);
         } else if (bytes_equal(buf, pos + 4, "IEND")) {
             return;
         }

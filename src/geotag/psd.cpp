@@ -3,8 +3,8 @@
 #include "geotag/bytes.h"
 #include "geotag/geotag.h"
 
-void search_psd(const char* path) {
-    file_bytes file = read_whole_file(path, whole_file_cap);
+void search_psd(analysis_context& ctx, const char* path) {
+    file_bytes file = read_whole_file(ctx, path, whole_file_cap);
     if (!file) return;
     byte_span buf = file.bytes();
     if (buf.size() < 30 || !bytes_equal(buf, 0, "8BPS")) return;
@@ -33,9 +33,11 @@ void search_psd(const char* path) {
         byte_span block = sub_span(resources, data, size);
         geotag tag{};
         if (id == 1058) {
-            if (read_tiff_gps(block, "EXIF GPS IFD (PSD resource 1058)", &tag)) add_geotag(tag);
+            if (read_tiff_gps(block, "EXIF GPS IFD (PSD resource 1058)", &tag))
+                add_geotag(ctx.geotags, tag);
         } else if (id == 1060) {
-            if (read_xmp_gps(block, "XMP packet (PSD resource 1060)", &tag)) add_geotag(tag);
+            if (read_xmp_gps(block, "XMP packet (PSD resource 1060)", &tag))
+                add_geotag(ctx.geotags, tag);
         }
         pos = data + size + (size & 1);
     }

@@ -236,10 +236,10 @@ int read_tiff_gps(std::span<const uint8_t> block, const char* source, geotag* ou
     return read_gps_ifd(block, big_endian, gps_ifd, source, out);
 }
 
-int add_tiff_gps(std::span<const uint8_t> block) {
+int add_tiff_gps(geotag_collection& list, std::span<const uint8_t> block) {
     geotag tag{};
     if (read_tiff_gps(block, tiff_ifd0_source, &tag) != 1) return 0;
-    return add_geotag(tag);
+    return add_geotag(list, tag);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,7 +282,7 @@ static uint16_t geographic_type(std::span<const uint8_t> block, bool big_endian,
     return type;
 }
 
-void read_geotiff(std::span<const uint8_t> block) {
+void read_geotiff(geotag_collection& list, std::span<const uint8_t> block) {
     bool big_endian = false;
     uint32_t ifd0 = 0;
     if (!read_tiff_header(block, &big_endian, &ifd0)) return;
@@ -315,5 +315,5 @@ void read_geotiff(std::span<const uint8_t> block) {
     tag.longitude = x;
     std::snprintf(tag.datum, sizeof tag.datum, "%s", geotiff_datum);
     tag.has_datum = 1;
-    add_geotag(tag);
+    add_geotag(list, tag);
 }

@@ -1,8 +1,8 @@
 #include "geotag/bytes.h"
 #include "geotag/geotag.h"
 
-void search_webp(const char* path) {
-    file_bytes file = read_whole_file(path, whole_file_cap);
+void search_webp(analysis_context& ctx, const char* path) {
+    file_bytes file = read_whole_file(ctx, path, whole_file_cap);
     if (!file) return;
     byte_span buf = file.bytes();
     if (buf.size() < 20 || !bytes_equal(buf, 0, "RIFF") || !bytes_equal(buf, 8, "WEBP")) return;
@@ -18,9 +18,9 @@ void search_webp(const char* path) {
         geotag tag{};
         if (bytes_equal(buf, header, "EXIF")) {
             if (read_tiff_gps(without_exif_identifier(chunk), "EXIF GPS IFD (WebP EXIF chunk)", &tag))
-                add_geotag(tag);
+                add_geotag(ctx.geotags, tag);
         } else if (bytes_equal(buf, header, "XMP ")) {
-            if (read_xmp_gps(chunk, "XMP packet (WebP XMP chunk)", &tag)) add_geotag(tag);
+            if (read_xmp_gps(chunk, "XMP packet (WebP XMP chunk)", &tag)) add_geotag(ctx.geotags, tag);
         }
         header = data + size + (size & 1);  // odd chunks carry a pad byte
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "../catalogue/catalogue.h"
 
@@ -18,6 +19,9 @@ int buf_append(text_buffer* buf, const void* bytes, uint64_t n);
 int buf_append_str(text_buffer* buf, const char* text);
 int buf_printf(text_buffer* buf, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int json_append_string(text_buffer* buf, const char* text);
+// Texts from a file or a path must not drive the user's terminal: with terminal set, control
+// bytes other than tab are appended as \xNN; otherwise the text is appended as it stands.
+int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal);
 
 const char* field_type_name(field_type type);
 

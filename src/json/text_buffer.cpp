@@ -87,3 +87,18 @@ int json_append_string(text_buffer* buf, const char* text) {
     }
     return buf_append(buf, "\"", 1);
 }
+
+int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal) {
+    if (!terminal) return buf_append(buf, text.data(), text.size());
+    int result = 0;
+    std::size_t run = 0;  // bytes since the last escaped one, appended together
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        const auto c = end ? 0 : static_cast<unsigned char>(text[i]);
+        if (!end && !((c < 0x20 && c != '\t') || c == 0x7f)) continue;
+        if (i > run && buf_append(buf, text.data() + run, i - run) != 0) result = -1;
+        if (!end && buf_printf(buf, "\\x%02x", c) != 0) result = -1;
+        run = i + 1;
+    }
+    return result;
+}
