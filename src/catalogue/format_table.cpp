@@ -6053,7 +6053,9 @@ constexpr layout_field layout_1035[] = {
 };
 
 constexpr format_entry table[] = {
-    {1, ".3DS", "Three DS", SIG("\x4d\x4d", 0), LAYOUT(layout_1), format_kind::binary, 0, "leading fields of the published Three DS header"},
+    // Bytes 2 to 5 are the file size, and "MM" alone is also how big-endian BigTIFF starts, so the
+    // signature is the version chunk that 3D Studio writes first: length 10, version 3.
+    {1, ".3DS", "Three DS", SIG("\x0a\x00\x00\x00\x03\x00\x00\x00", 8), LAYOUT(layout_1), format_kind::binary, 0, "leading fields of the published Three DS header"},
     {2, ".3DSX", "Three DSX", SIG("\x33\x44\x53\x58", 0), LAYOUT(layout_2), format_kind::binary, 0, "leading fields of the published Three DSX header"},
     {3, ".3G2", "3GPP2 video", SIG("\x66\x74\x79\x70\x33\x67\x32", 4), LAYOUT(layout_3), format_kind::binary, 1, "leading fields of the ISO base media file type box (ISO/IEC 14496-12)"},
     {4, ".3GP", "3GPP video", SIG("\x66\x74\x79\x70\x33\x67\x70", 4), LAYOUT(layout_4), format_kind::binary, 1, "leading fields of the ISO base media file type box (ISO/IEC 14496-12)"},
@@ -6109,7 +6111,8 @@ constexpr format_entry table[] = {
     {57, ".BAT", "Bat File", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {58, ".BDF", "BDF file", NO_SIG, LAYOUT(layout_58), format_kind::binary, 0, "the fixed text that leads the format"},
     {59, ".BDT", "BDT file", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
-    {60, ".BEAM", "BEAM file", SIG("\x42\x45\x41\x4d", 8), LAYOUT(layout_60), format_kind::binary, 0, "leading fields of the published BEAM file header"},
+    // Erlang wraps every module in a "FOR1" form; the form type "BEAM" follows at offset 8.
+    {60, ".BEAM", "BEAM file", SIG("\x46\x4f\x52\x31", 0), LAYOUT(layout_60), format_kind::binary, 0, "leading fields of the published BEAM file header"},
     {61, ".BIB", "Bib", NO_SIG, LAYOUT(layout_61), format_kind::binary, 0, "the fixed text that leads the format"},
     {62, ".BIN", "Bin File", NO_SIG, LAYOUT(layout_62), format_kind::binary, 1, "leading fields of the published Bin File header"},
     {63, ".BLEND", "Blend File", SIG("\x42\x4c\x45\x4e\x44\x45\x52", 0), LAYOUT(layout_63), format_kind::binary, 0, "leading fields of the published Blend File header"},
@@ -6135,7 +6138,8 @@ constexpr format_entry table[] = {
     {83, ".CDXML", "CDXML", SIG("\x3c\x3f\x78\x6d\x6c", 0), LAYOUT(layout_83), format_kind::binary, 0, "leading fields of the XML declaration"},
     {84, ".CER", "Cer", SIG("\x30\x82", 0), LAYOUT(layout_84), format_kind::binary, 0, "leading fields of the published Cer header"},
     {85, ".CGM", "CGM", SIG("\x00\x40", 0), NO_LAYOUT, format_kind::unknown, 0, "unknown"},
-    {86, ".CHM", "CHM", SIG("\x49\x54\x53\x46\x03\x00\x00\x00\x60", 0), LAYOUT(layout_86), format_kind::binary, 0, "leading fields of the published CHM header"},
+    // "ITSF", version 3 and the whole low half of its header length 0x60, as HTML Help writes it.
+    {86, ".CHM", "CHM", SIG("\x49\x54\x53\x46\x03\x00\x00\x00\x60\x00", 0), LAYOUT(layout_86), format_kind::binary, 0, "leading fields of the published CHM header"},
     {87, ".CHO", "CHO file", NO_SIG, LAYOUT(layout_87), format_kind::binary, 0, "the fixed text that leads the format"},
     {88, ".CIA", "CIA", NO_SIG, LAYOUT(layout_88), format_kind::binary, 0, "leading fields of the published CIA header, first 7 fields"},
     {89, ".CIF", "CIF file", NO_SIG, LAYOUT(layout_89), format_kind::binary, 0, "the fixed text that leads the format"},
@@ -6567,7 +6571,8 @@ constexpr format_entry table[] = {
     {520, ".PBO", "PBO file", NO_SIG, LAYOUT(layout_520), format_kind::binary, 0, "leading fields of the published PBO file header"},
     {521, ".PCD", "PCL", NO_SIG, LAYOUT(layout_521), format_kind::binary, 0, "leading fields of the published PCL header"},
     {522, ".PCS", "PCS file", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
-    {523, ".PCX", "PCX file", NO_SIG, LAYOUT(layout_523), format_kind::binary, 0, "leading fields of the published PCX file header"},
+    // Manufacturer byte 0x0A and version 5, which every PC Paintbrush 3.0 and later writer uses.
+    {523, ".PCX", "PCX file", SIG("\x0a\x05", 0), LAYOUT(layout_523), format_kind::binary, 0, "leading fields of the published PCX file header"},
     {524, ".PDB", "PDB", NO_SIG, LAYOUT(layout_524), format_kind::binary, 0, "leading fields of the published PDB header"},
     {525, ".PDE", "Pde File", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {526, ".PDF", "PDF document", SIG("\x25\x50\x44\x46", 0), LAYOUT(layout_526), format_kind::binary, 0, "leading fields of the published PDF document header"},
@@ -6869,7 +6874,8 @@ constexpr format_entry table[] = {
     {825, ".X3D", "X3D", SIG("\x3c\x3f\x78\x6d\x6c", 0), NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {826, ".XAR", "Xar", SIG("\x78\x61\x72\x21\x00\x1c\x00", 0), LAYOUT(layout_826), format_kind::binary, 1, "leading fields of the published Xar header"},
     {827, ".XRBL", "XBRL", SIG("\x3c\x3f\x78\x6d\x6c", 0), NO_LAYOUT, format_kind::text, 0, "magic-only"},
-    {828, ".XCF", "XCF Handler Cpp", SIG("\x67\x69\x6d\x70\x20\x78\x63\x66\x20\x76", 0), LAYOUT(layout_828), format_kind::binary, 1, "leading fields of the published XCF Handler Cpp header"},
+    // "gimp xcf " leads both forms: "gimp xcf file" (version 0) and "gimp xcf v001" onwards.
+    {828, ".XCF", "XCF Handler Cpp", SIG("\x67\x69\x6d\x70\x20\x78\x63\x66\x20", 0), LAYOUT(layout_828), format_kind::binary, 1, "leading fields of the published XCF Handler Cpp header"},
     {829, ".XDM", "XDM file", SIG("\x3c\x3f\x78\x6d\x6c", 0), NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {830, ".XE", "XE file", NO_SIG, NO_LAYOUT, format_kind::unknown, 0, "unknown"},
     {831, ".XEX", "XEX", SIG("\x58\x45\x58\x32", 0), LAYOUT(layout_831), format_kind::binary, 1, "leading fields of the published XEX header"},
@@ -6879,7 +6885,9 @@ constexpr format_entry table[] = {
     {835, ".XLSM", "XLSM", SIG("\x50\x4b\x03\x04", 0), NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {836, ".XLSX", "XLSX", SIG("\x50\x4b\x03\x04", 0), LAYOUT(layout_836), format_kind::binary, 0, "leading fields of the ZIP local file header of the first entry (PKWARE APPNOTE)"},
     {837, ".XM", "XM file", SIG("\x45\x78\x74\x65\x6e\x64\x65\x64\x20\x4d\x6f\x64\x75\x6c\x65\x3a\x20", 0), LAYOUT(layout_837), format_kind::binary, 0, "leading fields of the published XM file header, first 14 fields"},
-    {838, ".XMF", "XMF", SIG("\x58\x4d\x46\x5f\x32\x2e\x30\x30", 0), LAYOUT(layout_838), format_kind::binary, 0, "leading fields of the published XMF header"},
+    // No signature: Extensible Music Format files are practically never met, and the one that
+    // stood here fitted only version 2.00.
+    {838, ".XMF", "XMF", NO_SIG, LAYOUT(layout_838), format_kind::binary, 0, "leading fields of the published XMF header"},
     {839, ".XML", "XML", SIG("\x3c\x3f\x78\x6d\x6c", 0), NO_LAYOUT, format_kind::text, 0, "magic-only"},
     {840, ".XP", "XP", SIG("\x1f\x8b", 0), LAYOUT(layout_840), format_kind::binary, 0, "leading fields of the gzip member header (RFC 1952)"},
     {841, ".XPL", "XPL", NO_SIG, NO_LAYOUT, format_kind::text, 0, "magic-only"},
