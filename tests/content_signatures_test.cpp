@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "test_context.h"
 #include "test_support.h"
 
 using namespace test_support;
@@ -95,7 +96,7 @@ TEST_P(NamedWithoutExtension, ContentChoosesTheEntry) {
     scratch_dir dir;
     std::string p = dir.write("file", c.content);
     file_report r{};
-    int rc = analyze_file(p.c_str(), &r);
+    int rc = analyze_file(test_ctx(), p.c_str(), &r);
     if (c.task == 0) {
         EXPECT_EQ(rc, 3);
         EXPECT_EQ(r.identified, 0);
@@ -131,13 +132,13 @@ TEST(NamedWithExtension, ThreeDsAndBigEndianBigTiffStayApart) {
     scratch_dir dir;
     file_report r{};
     std::string p = dir.write("mesh.3ds", three_ds());
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.task, 1u);
     EXPECT_STREQ(r.identified_by, "magic");
     free_report(&r);
 
     p = dir.write("scan.tif", bigtiff(true));
-    ASSERT_EQ(analyze_file(p.c_str(), &r), 0);
+    ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.task, 729u);
     EXPECT_STREQ(r.identified_by, "extension");
     free_report(&r);
