@@ -79,9 +79,11 @@ protected:
     void TearDown() override { std::remove(path_.c_str()); }
 };
 
-TEST_F(TiffSearch, TiffTasksGiveExifFirstThenGeotiff) {
+TEST_F(TiffSearch, EveryTiffTaskGivesExifThenGeotiffThenXmp) {
+    // The camera raw formats read the GeoTIFF tags too: a big-endian GeoTIFF is identified as
+    // one of them.
     write_file(path_, exif_and_tiepoint(4326));
-    for (int32_t task : {730, 257}) {
+    for (int32_t task : {730, 729, 257, 109, 144, 445}) {
         ASSERT_EQ(find_geotags(test_ctx(), path_.c_str(), task), 2) << task;
         EXPECT_STREQ(test_ctx().geotags.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
         EXPECT_EQ(test_ctx().geotags.items[0].latitude, 46.5);
@@ -89,11 +91,27 @@ TEST_F(TiffSearch, TiffTasksGiveExifFirstThenGeotiff) {
         EXPECT_EQ(test_ctx().geotags.items[1].latitude, 43.5);
         EXPECT_EQ(test_ctx().geotags.items[1].longitude, -70.25);
     }
-    // The camera raw formats read only the EXIF GPS IFD.
-    for (int32_t task : {109, 144, 445}) {
-        ASSERT_EQ(find_geotags(test_ctx(), path_.c_str(), task), 1) << task;
-        EXPECT_STREQ(test_ctx().geotags.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+
+    // The XMP packet of IFD0 tag 700, stored as BYTE or UNDEFINED, comes last.
+    const std::string packet =
+        "<x:xmpmeta><rdf:Description exif:GPSLatitude=\"12,30.0N\" exif:GPSLongitude=\"45,15.0W\"/>"
+        "</x:xmpmeta>";
+    for (uint16_t type : {1, 7}) {
+        tiff_builder b(false);
+        tiff_entry xmp{700, type, uint32_t(packet.size()),
+                       std::vector<uint8_t>(packet.begin(), packet.end())};
+        write_file(path_, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)}, {xmp}));
+        ASSERT_EQ(find_geotags(test_ctx(), path_.c_str(), 729), 2) << type;
+        EXPECT_STREQ(test_ctx().geotags.items[1].source, "XMP packet (TIFF IFD0 tag 700)");
+        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[1].latitude, 12.5);
+        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[1].longitude, -45.25);
     }
+    // Of another type, the tag is not a packet.
+    tiff_builder b(false);
+    write_file(path_, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)},
+                                 {tiff_entry{700, 2, uint32_t(packet.size() + 1),
+                                             std::vector<uint8_t>(packet.begin(), packet.end())}}));
+    EXPECT_EQ(find_geotags(test_ctx(), path_.c_str(), 730), 1);
 }
 
 TEST_F(TiffSearch, OtherGeographicTypeKeepsOnlyTheExifGeotag) {

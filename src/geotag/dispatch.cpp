@@ -54,16 +54,16 @@ int find_geotags(analysis_context& ctx, const char* path, int32_t task) {
     return list.count;
 }
 
-// The TIFF-based files are their own EXIF block: IFD0 of the file holds the GPS IFD pointer.
-void search_tiff(analysis_context& ctx, const char* path) {
-    const file_bytes file = read_whole_file(ctx, path, whole_file_cap);
-    if (file) add_tiff_gps(ctx.geotags, file.bytes());
-}
-
-// TIFF and GeoTIFF files can give two geotags, the EXIF one first.
+// TIFF-based files are their own EXIF block: IFD0 holds the GPS IFD pointer, the GeoTIFF tags
+// and the XMP packet, and a file can give a geotag from each, in that order.
 void search_geotiff(analysis_context& ctx, const char* path) {
     const file_bytes file = read_whole_file(ctx, path, whole_file_cap);
     if (!file) return;
     add_tiff_gps(ctx.geotags, file.bytes());
     read_geotiff(ctx.geotags, file.bytes());
+    add_tiff_xmp(ctx.geotags, file.bytes());
 }
+
+// The camera raw formats get the same search: a big-endian GeoTIFF is identified as one of them
+// (the byte-order group its signature falls in), and its position must not be lost for that.
+void search_tiff(analysis_context& ctx, const char* path) { search_geotiff(ctx, path); }

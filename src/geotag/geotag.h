@@ -178,6 +178,7 @@ int read_gps_ifd(std::span<const uint8_t> block, bool big_endian, uint32_t ifd_o
                  const char* source, geotag* out);
 int read_tiff_gps(std::span<const uint8_t> block, const char* source, geotag* out);
 int add_tiff_gps(geotag_collection& list, std::span<const uint8_t> block);
+int add_tiff_xmp(geotag_collection& list, std::span<const uint8_t> block);
 void read_geotiff(geotag_collection& list, std::span<const uint8_t> block);
 
 void search_tiff(analysis_context& ctx, const char* path);

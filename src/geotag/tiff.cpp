@@ -242,6 +242,26 @@ int add_tiff_gps(geotag_collection& list, std::span<const uint8_t> block) {
     return add_geotag(list, tag);
 }
 
+// TIFF files keep their XMP packet in IFD0 tag 700, as BYTE or UNDEFINED values.
+static constexpr uint16_t tag_xmp = 700;
+static constexpr uint16_t type_byte = 1;
+static constexpr uint16_t type_undefined = 7;
+
+int add_tiff_xmp(geotag_collection& list, std::span<const uint8_t> block) {
+    bool big_endian = false;
+    uint32_t ifd0 = 0;
+    if (!read_tiff_header(block, &big_endian, &ifd0)) return 0;
+    ifd_value v{};
+    if (!find_ifd_entry(block, big_endian, ifd0, tag_xmp, &v) || v.count == 0 ||
+        (v.type != type_byte && v.type != type_undefined))
+        return 0;
+    geotag tag{};
+    // find_ifd_entry has checked that count bytes lie in the block.
+    if (!read_xmp_gps(sub_span(block, v.offset, v.count), "XMP packet (TIFF IFD0 tag 700)", &tag))
+        return 0;
+    return add_geotag(list, tag);
+}
+
 // ---------------------------------------------------------------------------------------------
 // GeoTIFF model tags
 
