@@ -19,7 +19,13 @@ const std::string usage = std::string("Usage: ") + MORVI_BINARY +
                           "  morvi identifies a file's format and decodes its header.\n"
                           "  --json   print machine-readable JSON, one object per file (one per line)\n"
                           "  --list   list all known formats (task, extension, name, derivation is in "
-                          "formats.json)\n";
+                          "formats.json)\n"
+                          "  -r, --recursive     walk directory operands, depth-first, names in byte order\n"
+                          "  --files-from FILE   read more operands from FILE, one per line (- for standard input)\n"
+                          "  -0, --null          with --files-from, operands end with NUL, as find -print0 writes them\n"
+                          "  -j, --jobs N        analyse up to N files at once (default: the processors available)\n"
+                          "  --no-progress       never show the progress line on a terminal's standard error\n"
+                          "  --                  every later word is a file operand; a lone - is standard input\n";
 
 bytes gif_16x16(std::size_t total) {
     bytes b = text_bytes("GIF89a");

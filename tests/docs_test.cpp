@@ -168,7 +168,8 @@ TEST(Manual, NamesEveryOptionOfTheUsageText) {
     // for the option would then miss; these are ASCII.
     std::set<std::string> wanted = {"--json", "--list", "--help", "-h", "--version"};
     auto usage = run(shell_quote(MORVI_BINARY) + " --help 2>&1 >/dev/null");
-    static const std::regex option_word("(^|[\\s\\[])(--?[a-z][a-z-]*)");
+    // Whole option words only: "-print0" in "find -print0" names another program's option.
+    static const std::regex option_word("(^|[\\s\\[])(--?[a-z][a-z0-9-]*)(?![0-9a-z])");
     for (std::sregex_iterator it(usage.out.begin(), usage.out.end(), option_word), end;
          it != end; ++it)
         wanted.insert((*it)[2]);

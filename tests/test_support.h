@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <cstdio>
@@ -12,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -84,9 +89,18 @@ inline std::string read_file(const std::string& path) {
 }
 
 enum class output_mode {
-    separate,  // standard output and standard error to two files
-    merged,    // both to one file, to see how their lines interleave
-    terminal,  // standard output to a pseudo-terminal, standard error to a file
+    separate,        // standard output and standard error to two files
+    merged,          // both to one file, to see how their lines interleave
+    terminal,        // standard output to a pseudo-terminal, standard error to a file
+    error_terminal,  // standard error to a pseudo-terminal, standard output to a file
+};
+
+// What standard input holds: nothing (/dev/null), a file, or bytes written into a pipe, which
+// is closed only after a pause when one is asked for.
+struct run_input {
+    std::string file;
+    std::optional<std::string> pipe;
+    int pipe_close_delay_ms = 0;
 };
 
 inline std::vector<char*> binary_argv(const std::vector<std::string>& words) {
@@ -97,17 +111,19 @@ inline std::vector<char*> binary_argv(const std::vector<std::string>& words) {
     return argv;
 }
 
-// Runs the built binary with the given words in directory cwd, standard input empty. Output
-// goes to files (never a terminal) unless a terminal is asked for.
+// Runs the built binary with the given words in directory cwd. Output goes to files (never a
+// terminal) unless a terminal is asked for; the terminal's bytes are returned in out for
+// output_mode::terminal and in err for output_mode::error_terminal.
 inline run_result run_morvi_binary(const std::vector<std::string>& words,
-                                   const std::filesystem::path& cwd,
-                                   output_mode mode = output_mode::separate) {
+                                   const std::filesystem::path& cwd, output_mode mode,
+                                   const run_input& input) {
     run_result r;
     scratch_dir io;
     const std::string out_path = io.path("stdout"), err_path = io.path("stderr");
+    const bool pty = mode == output_mode::terminal || mode == output_mode::error_terminal;
     int master = -1;
     std::string slave_name;
-    if (mode == output_mode::terminal) {
+    if (pty) {
         master = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
             if (master >= 0) ::close(master);
@@ -116,44 +132,93 @@ inline run_result run_morvi_binary(const std::vector<std::string>& words,
         }
         slave_name = ::ptsname(master);
     }
+    int pipe_fds[2] = {-1, -1};
+    if (input.pipe && ::pipe(pipe_fds) != 0) return r;
     std::vector<char*> argv = binary_argv(words);
     std::fflush(stdout);  // the child must not write out what the parent had buffered
     std::fflush(stderr);
     pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(cwd.c_str()) != 0) ::_exit(127);
-        if (std::freopen("/dev/null", "r", stdin) == nullptr) ::_exit(127);
-        if (std::freopen(err_path.c_str(), "w", stderr) == nullptr) ::_exit(127);
-        if (mode == output_mode::terminal) {
+        if (input.pipe) {
+            ::close(pipe_fds[1]);
+            if (::dup2(pipe_fds[0], 0) < 0) ::_exit(127);
+            ::close(pipe_fds[0]);
+        } else if (std::freopen(input.file.empty() ? "/dev/null" : input.file.c_str(), "r", stdin) ==
+                   nullptr) {
+            ::_exit(127);
+        }
+        int slave = -1;
+        if (pty) {
             ::close(master);
-            int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
-            if (slave < 0 || ::dup2(slave, 1) < 0) ::_exit(127);
-            ::close(slave);
+            slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+            if (slave < 0) ::_exit(127);
+            if (mode == output_mode::error_terminal) {
+                termios attributes{};
+                ::tcgetattr(slave, &attributes);
+                attributes.c_oflag &= ~tcflag_t(OPOST);  // line feeds as they are written
+                ::tcsetattr(slave, TCSANOW, &attributes);
+            }
+        }
+        if (mode == output_mode::error_terminal) {
+            if (::dup2(slave, 2) < 0) ::_exit(127);
+        } else if (std::freopen(err_path.c_str(), "w", stderr) == nullptr) {
+            ::_exit(127);
+        }
+        if (mode == output_mode::terminal) {
+            if (::dup2(slave, 1) < 0) ::_exit(127);
         } else if (mode == output_mode::merged) {
             if (::dup2(2, 1) < 0) ::_exit(127);
         } else if (std::freopen(out_path.c_str(), "w", stdout) == nullptr) {
             ::_exit(127);
         }
+        if (slave >= 0) ::close(slave);
         ::execv(MORVI_BINARY, argv.data());
         ::_exit(127);
     }
-    if (mode == output_mode::terminal) {
+    std::thread feeder;
+    if (input.pipe) {
+        ::close(pipe_fds[0]);
+        // A run that stops reading early must not end the test with SIGPIPE.
+        ::signal(SIGPIPE, SIG_IGN);
+        feeder = std::thread([&] {
+            const std::string& data = *input.pipe;
+            std::size_t done = 0;
+            while (done < data.size()) {
+                const ssize_t n = ::write(pipe_fds[1], data.data() + done, data.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+            if (input.pipe_close_delay_ms > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(input.pipe_close_delay_ms));
+            ::close(pipe_fds[1]);
+        });
+    }
+    if (pty) {
         // Read until the child's side is closed; a pseudo-terminal reports that as an error.
+        std::string& seen = mode == output_mode::terminal ? r.out : r.err;
         char buf[4096];
         for (;;) {
             ssize_t n = ::read(master, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            r.out.append(buf, static_cast<std::size_t>(n));
+            seen.append(buf, static_cast<std::size_t>(n));
         }
         ::close(master);
     }
     int wstatus = 0;
     ::waitpid(pid, &wstatus, 0);
+    if (feeder.joinable()) feeder.join();
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    if (mode == output_mode::separate) r.out = read_file(out_path);
-    r.err = read_file(err_path);
+    if (mode != output_mode::merged && mode != output_mode::terminal) r.out = read_file(out_path);
+    if (mode != output_mode::error_terminal) r.err = read_file(err_path);
     return r;
+}
+
+inline run_result run_morvi_binary(const std::vector<std::string>& words,
+                                   const std::filesystem::path& cwd,
+                                   output_mode mode = output_mode::separate) {
+    return run_morvi_binary(words, cwd, mode, run_input{});
 }
 
 // What fn writes to standard output, taken through a temporary file.

@@ -1,17 +1,19 @@
-// The argument scan and the run loop over the file operands.
+// The argument scan: options, operands and the run they ask for.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <stdio_ext.h>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "cli/cli.h"
-#include "geotag/geotag.h"
-#include "json/json.h"
+#include "cli/run_loop.h"
 
 namespace {
 
 constexpr const char* version_text = "1.1.0";
+constexpr unsigned max_jobs = 1024;
 
 const char* program_path = "morvi";
 
@@ -21,6 +23,13 @@ void print_usage() {
     std::fputs("  --json   print machine-readable JSON, one object per file (one per line)\n", stderr);
     std::fputs("  --list   list all known formats (task, extension, name, derivation is in "
                "formats.json)\n",
+               stderr);
+    std::fputs("  -r, --recursive     walk directory operands, depth-first, names in byte order\n"
+               "  --files-from FILE   read more operands from FILE, one per line (- for standard input)\n"
+               "  -0, --null          with --files-from, operands end with NUL, as find -print0 writes them\n"
+               "  -j, --jobs N        analyse up to N files at once (default: the processors available)\n"
+               "  --no-progress       never show the progress line on a terminal's standard error\n"
+               "  --                  every later word is a file operand; a lone - is standard input\n",
                stderr);
 }
 
@@ -35,22 +44,33 @@ void print_format_list() {
     std::printf("%d formats\n", count);
 }
 
-// An error line names the file; when standard error is a terminal the path is escaped, so
-// that a hostile file name cannot drive it. Standard output is flushed first, so the lines of
-// both streams keep their order when they go to one place.
-void print_file_error(const char* path, const char* message) {
-    std::fflush(stdout);
-    write_untrusted(stderr, path, stream_is_terminal(stderr));
-    std::fprintf(stderr, ": %s\n", message);
+// A bad command line: one line that says what is wrong, then the usage; nothing is analysed.
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "morvi: %s\n", message.c_str());
+    print_usage();
+    return 1;
 }
 
-int merge_status(int run_status, int file_status) {
-    if (file_status == 2) return 2;
-    if (file_status == 3 && run_status != 2) return 3;
-    return run_status;
+// A job count is a whole decimal number from 1 to max_jobs, nothing else.
+bool parse_jobs(const char* text, unsigned* jobs) {
+    if (text == nullptr || *text == '\0') return false;
+    unsigned long value = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        value = value * 10 + static_cast<unsigned long>(*p - '0');
+        if (value > max_jobs) return false;
+    }
+    if (value < 1) return false;
+    *jobs = static_cast<unsigned>(value);
+    return true;
 }
 
-constexpr std::size_t output_buffer_size = 1 << 20;
+// The value of an option given as "--name=value", or as the next word.
+const char* option_value(const char* word, std::size_t name_length, int argc, char** argv, int* i) {
+    if (word[name_length] == '=') return word + name_length + 1;
+    if (*i + 1 < argc) return argv[++*i];
+    return nullptr;
+}
 
 }  // namespace
 
@@ -61,13 +81,18 @@ int run_morvi(int argc, char** argv) {
         return 1;
     }
 
-    bool json = false;
+    run_options options;
+    options.jobs = 0;
     bool list = false;
-    std::vector<const char*> files;
+    bool jobs_given = false;
+    const char* file_list = nullptr;
+    bool operands_only = false;
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
-        if (std::strcmp(word, "--json") == 0) {
-            json = true;
+        if (operands_only) {
+            options.operands.push_back(word);
+        } else if (std::strcmp(word, "--json") == 0) {
+            options.form = output_form::json;
         } else if (std::strcmp(word, "--list") == 0) {
             list = true;
         } else if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0) {
@@ -77,8 +102,34 @@ int run_morvi(int argc, char** argv) {
             std::printf("morvi %s\n", version_text);
             std::fflush(stdout);
             return 0;
+        } else if (std::strcmp(word, "-r") == 0 || std::strcmp(word, "--recursive") == 0) {
+            options.recursive = true;
+        } else if (std::strcmp(word, "-0") == 0 || std::strcmp(word, "--null") == 0) {
+            options.null_separated = true;
+        } else if (std::strcmp(word, "--no-progress") == 0) {
+            options.progress = false;
+        } else if (std::strcmp(word, "--") == 0) {
+            operands_only = true;
+        } else if (std::strcmp(word, "--files-from") == 0 ||
+                   std::strncmp(word, "--files-from=", 13) == 0) {
+            file_list = option_value(word, 12, argc, argv, &i);
+            if (file_list == nullptr || *file_list == '\0')
+                return usage_error("--files-from needs a file (- for standard input)");
+        } else if (std::strcmp(word, "-j") == 0 || std::strcmp(word, "--jobs") == 0 ||
+                   std::strncmp(word, "--jobs=", 7) == 0 || std::strncmp(word, "-j", 2) == 0) {
+            const char* value = nullptr;
+            if (std::strcmp(word, "-j") == 0 || std::strcmp(word, "--jobs") == 0)
+                value = i + 1 < argc ? argv[++i] : nullptr;
+            else
+                value = word[1] == 'j' ? word + 2 : word + 7;  // -jN or --jobs=N
+            if (value == nullptr) return usage_error("-j needs a number of jobs");
+            if (!parse_jobs(value, &options.jobs))
+                return usage_error(std::string("-j ") + value +
+                                   ": the number of jobs is a whole number from 1 to " +
+                                   std::to_string(max_jobs));
+            jobs_given = true;
         } else {
-            files.push_back(word);
+            options.operands.push_back(word);
         }
     }
 
@@ -87,47 +138,36 @@ int run_morvi(int argc, char** argv) {
         std::fflush(stdout);
         return 0;
     }
-    if (files.empty()) {
+    if (options.operands.empty() && file_list == nullptr) {
         print_usage();
         return 1;
     }
+    if (!jobs_given) options.jobs = available_processors();
 
-    // Reports leave in whole pieces: several morvi processes writing to one file (xargs -P) then
-    // never split a JSON line or a report block. The buffer is flushed only between files, well
-    // before it can fill in the middle of one.
-    static char out_buffer[output_buffer_size];
-    if (!stream_is_terminal(stdout)) std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
-
-    analysis_context ctx;
-    ctx.map_files = enable_file_mapping();
-    const bool terminal = stream_is_terminal(stdout);
-    text_buffer out{};
-    int run_status = 0;
-    file_report report{};
-    for (const char* path : files) {
-        if (__fpending(stdout) > output_buffer_size / 2) std::fflush(stdout);
-        const file_bytes_reuse reuse(ctx);  // the text report's second search reads nothing again
-        const int status = analyze_file(ctx, path, &report);
-        if (status == 2) print_file_error(path, report.error != nullptr ? report.error : "unreadable");
-        run_status = merge_status(run_status, status);
-        if (json) {
-            char* line = report_to_json(&report);
-            if (line != nullptr) {
-                std::fputs(line, stdout);
-                std::fputc('\n', stdout);
-                std::free(line);
-            } else {
-                print_file_error(path, "failed to serialize JSON");
-                if (run_status == 0) run_status = 2;
+    if (file_list != nullptr) {
+        if (std::strcmp(file_list, "-") == 0) {
+            for (const char* operand : options.operands)
+                if (std::strcmp(operand, "-") == 0)
+                    return usage_error("standard input cannot be both the file list and a file (-)");
+            options.file_list = stdin;
+            options.file_list_is_stdin = true;
+        } else {
+            options.file_list = std::fopen(file_list, "rb");
+            struct stat st {};
+            int error = errno;
+            if (options.file_list != nullptr && ::fstat(::fileno(options.file_list), &st) == 0 &&
+                S_ISDIR(st.st_mode)) {
+                std::fclose(options.file_list);
+                options.file_list = nullptr;
+                error = EISDIR;
             }
-        } else if (status == 0 || status == 3) {
-            out.length = 0;
-            print_text_report(ctx, out, terminal, path, &report, status);
-            if (out.length != 0) std::fwrite(out.data, 1, out.length, stdout);
+            if (options.file_list == nullptr)
+                return usage_error(std::string("--files-from ") + file_list + ": " +
+                                   std::strerror(error));
+            options.file_list_path = file_list;
         }
-        free_report(&report);
     }
-    std::free(out.data);
-    std::fflush(stdout);
-    return run_status;
+    const int status = run_collection(options);
+    if (options.file_list != nullptr && !options.file_list_is_stdin) std::fclose(options.file_list);
+    return status;
 }
