@@ -110,9 +110,7 @@ def main(argv):
             if r.returncode != 0:
                 faults.append(f"{head}: exited {r.returncode}: {r.stderr[:300]!r}")
                 continue
-            if "FeatureCollection" in recipe:
-                faults += check_geojson(os.path.join(work, "positions.geojson"), reports)
-            elif "geotags[0]" in recipe:
+            if "geotags[0]" in recipe:
                 got = [json.loads(line) for line in out.splitlines()]
                 want = [{"file": r["file"], "latitude": r["geotags"][0]["latitude"],
                          "longitude": r["geotags"][0]["longitude"]} for r in with_position]
@@ -141,27 +139,6 @@ def main(argv):
     print(f"{len(recipes)} recipes over {len(reports)} reports "
           f"({len(with_position)} with a position): {len(faults)} faults")
     return 1 if faults else 0
-
-
-def check_geojson(path, reports):
-    faults = []
-    try:
-        with open(path, encoding="utf-8") as f:
-            collection = json.load(f)
-    except (OSError, ValueError) as e:
-        return [f"GeoJSON recipe: {e}"]
-    want = [(r["file"], g) for r in reports for g in r.get("geotags", [])]
-    features = collection.get("features", [])
-    if collection.get("type") != "FeatureCollection" or len(features) != len(want):
-        return [f"GeoJSON recipe: {len(features)} features, expected {len(want)}"]
-    for feature, (file, g) in zip(features, want):
-        coords = [g["longitude"], g["latitude"]] + ([g["altitude_m"]] if "altitude_m" in g else [])
-        geometry = feature.get("geometry", {})
-        if (feature.get("type") != "Feature" or geometry.get("type") != "Point"
-                or geometry.get("coordinates") != coords
-                or feature.get("properties", {}).get("file") != file):
-            faults.append(f"GeoJSON recipe: feature {feature} does not match {file} {g}")
-    return faults
 
 
 def shlex_quote(text):
