@@ -140,6 +140,7 @@ struct file_report {
     geotag geotags[max_geotags];
     int geotag_count;
     int geotag_status;  // -1 when no collection ran
+    int system_error;   // the errno that made the file unreadable; 0 otherwise
 };
 
 struct analysis_context;
@@ -155,6 +156,17 @@ int analyze_buffer(analysis_context& ctx, std::span<const uint8_t> bytes, const 
 int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64_t size,
                     file_report* report);
 void free_report(file_report* report);
+
+// The entry identification chooses for a window and a path, and the signature matches it came
+// from; nothing is allocated. chosen is null when the format is unknown; by_magic says whether
+// a signature chose it (then the matches other than chosen are its candidates).
+struct format_choice {
+    const format_entry* chosen = nullptr;
+    bool by_magic = false;
+    const format_entry* matches[max_matches] = {};
+    int match_count = 0;
+};
+void choose_format(const uint8_t* window, uint64_t len, const char* path, format_choice* out);
 
 // Header decoding and document sniffing, run by identify_buffer.
 void decode_header(const uint8_t* window, uint64_t len, const format_entry& entry,

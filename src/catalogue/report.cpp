@@ -31,6 +31,7 @@ void reset_report(file_report* report, const char* path) {
 void set_error_from_errno(file_report* report, int error_number) {
     std::free(report->error);
     report->error = dup_string(std::strerror(error_number));
+    report->system_error = error_number;
 }
 
 bool signature_matches(const format_entry& e, const uint8_t* window, uint64_t len) {
@@ -123,18 +124,12 @@ int64_t read_window(int fd, uint8_t* buffer, uint64_t want) {
 
 }  // namespace
 
-int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64_t size,
-                    file_report* report) {
-    if (report == nullptr) return 2;
-    reset_report(report, path);
-    report->size = size;
-    report->status = 3;
+void choose_format(const uint8_t* window, uint64_t len, const char* path, format_choice* out) {
+    *out = format_choice{};
     if (window == nullptr) len = 0;
 
     // Magic scan: the first max_matches matches are listed; the best is the longest signature
     // over all matches, the first in catalogue order among equals.
-    const format_entry* matches[max_matches];
-    int match_count = 0;
     const format_entry* best = nullptr;
     // Only the entries whose signature can start with the window's first byte, and those at other
     // offsets, are tried, merged back into catalogue order.
@@ -146,20 +141,20 @@ int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64
             b == index.elsewhere.size() || (a < starting.size() && starting[a] < index.elsewhere[b]);
         const format_entry& e = format_catalogue[take_a ? starting[a++] : index.elsewhere[b++]];
         if (!signature_matches(e, window, len)) continue;
-        if (match_count < max_matches) matches[match_count++] = &e;
+        if (out->match_count < max_matches) out->matches[out->match_count++] = &e;
         if (best == nullptr || e.magic_len > best->magic_len) best = &e;
     }
 
     const char* ext = file_extension(path);
-    const format_entry* chosen = nullptr;
     if (best != nullptr) {
-        chosen = best;
+        out->chosen = best;
+        out->by_magic = true;
         bool listed = false;
         if (ext[0] != '\0') {
-            for (int i = 0; i < match_count && !listed; ++i) {
-                if (!ext_equal_nocase(matches[i]->ext, ext)) continue;
+            for (int i = 0; i < out->match_count && !listed; ++i) {
+                if (!ext_equal_nocase(out->matches[i]->ext, ext)) continue;
                 listed = true;
-                if (match_count >= 2) chosen = matches[i];
+                if (out->match_count >= 2) out->chosen = out->matches[i];
             }
         }
         // A bare signature shared by several formats (ftyp at offset 4) falls to the first of
@@ -167,13 +162,28 @@ int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64
         // file is that format with another brand (a HEIF image of brand mif1 named .heic).
         if (!listed && ext[0] != '\0') {
             const format_entry* named = first_entry_with_extension(ext);
-            if (named != nullptr && extends_signature(*named, *best)) chosen = named;
+            if (named != nullptr && extends_signature(*named, *best)) out->chosen = named;
         }
-        report->identified_by = by_magic;
     } else if (ext[0] != '\0') {
-        chosen = first_entry_with_extension(ext);
-        if (chosen != nullptr) report->identified_by = by_extension;
+        out->chosen = first_entry_with_extension(ext);
     }
+}
+
+int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64_t size,
+                    file_report* report) {
+    if (report == nullptr) return 2;
+    reset_report(report, path);
+    report->size = size;
+    report->status = 3;
+    if (window == nullptr) len = 0;
+
+    format_choice choice;
+    choose_format(window, len, path, &choice);
+    const format_entry* chosen = choice.chosen;
+    const format_entry* const* matches = choice.matches;
+    const int match_count = choice.match_count;
+    const bool by_signature = choice.by_magic;
+    if (chosen != nullptr) report->identified_by = by_signature ? by_magic : by_extension;
 
     const uint64_t dump_len = len < hexdump_limit ? len : hexdump_limit;
     if (chosen == nullptr) {
@@ -190,7 +200,7 @@ int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64
         report->magic_offset = chosen->magic_offset;
     }
 
-    if (best != nullptr && match_count >= 2) {
+    if (by_signature && match_count >= 2) {
         for (int i = 0; i < match_count && report->candidate_count < max_candidates; ++i) {
             if (matches[i] == chosen) continue;
             report->candidates[report->candidate_count++] = candidate{matches[i]->ext, matches[i]->task};
@@ -274,7 +284,7 @@ int analyze_file(analysis_context& ctx, const char* path, file_report* report) {
     report->path = nullptr;
     const int result = identify_buffer(buffer, static_cast<uint64_t>(got), path, size, report);
 
-    if (result == 0) {
+    if (result == 0 && ctx.search_geotags) {
         // The geotag search reads the file this analysis opened rather than opening it again.
         reuse_open_file(ctx, path, std::move(file), std::move(window), static_cast<uint64_t>(got),
                         size);
@@ -289,7 +299,7 @@ int analyze_buffer(analysis_context& ctx, std::span<const uint8_t> bytes, const 
     if (path == nullptr) path = "";
     const uint64_t window_len = bytes.size() < header_window_size ? bytes.size() : header_window_size;
     const int result = identify_buffer(bytes.data(), window_len, path, size, report);
-    if (result == 0) {
+    if (result == 0 && ctx.search_geotags) {
         // The searches read the bytes as the file's: the context holds them under the path for
         // as long as its outermost reuse scope lives (this one, or the caller's).
         const file_bytes_reuse scope(ctx);

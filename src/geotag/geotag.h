@@ -94,6 +94,9 @@ struct analysis_context {
     // Files are mapped only where a SIGBUS handler keeps a walk alive when a mapped file
     // shrinks: the program sets this after enable_file_mapping; a library caller reads instead.
     bool map_files = false;
+    // Off for identification and decoding alone: no file is searched, and reports have no
+    // geotag collection.
+    bool search_geotags = true;
 };
 
 // Installs the process's SIGBUS handler for mapped files; true when mappings are safe to use.

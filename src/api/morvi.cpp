@@ -1,0 +1,153 @@
+// The C API of libmorvi over the analysis. Each call owns everything it uses (its analysis
+// context, its report), so calls on any number of threads never meet; files are read, never
+// mapped, because only the program installs the signal handler that keeps a mapped walk alive.
+#include "morvi.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "catalogue/catalogue.h"
+#include "geotag/geotag.h"
+#include "json/json.h"
+
+namespace {
+
+constexpr unsigned known_flags = MORVI_NO_GEOTAGS;
+
+void set_result(morvi_result* result, int status, int system_error) {
+    if (result != nullptr) *result = morvi_result{status, system_error};
+}
+
+const char* kind_word(format_kind kind) {
+    switch (kind) {
+        case format_kind::binary: return "binary";
+        case format_kind::text: return "text";
+        default: return "unknown";
+    }
+}
+
+// The JSON text of a filled report, with the status of its analysis.
+char* finish_report(file_report& report, int status, morvi_result* result) {
+    char* line = report_to_json(&report);
+    const int system_error = report.system_error;
+    free_report(&report);
+    if (line == nullptr) {
+        set_result(result, MORVI_ENOMEM, 0);
+        return nullptr;
+    }
+    set_result(result, status, status == MORVI_UNREADABLE ? system_error : 0);
+    return line;
+}
+
+analysis_context library_context(unsigned flags) {
+    analysis_context ctx;
+    ctx.map_files = false;
+    ctx.search_geotags = (flags & MORVI_NO_GEOTAGS) == 0;
+    return ctx;
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* morvi_version(void) { return "1.1.0"; }
+
+const char* morvi_result_text(int status) {
+    switch (status) {
+        case MORVI_IDENTIFIED: return "identified";
+        case MORVI_UNREADABLE: return "unreadable";
+        case MORVI_UNKNOWN: return "unknown format (no magic match, no known extension)";
+        case MORVI_EINVAL: return "invalid argument";
+        case MORVI_ENOMEM: return "out of memory";
+        default: return "unknown result";
+    }
+}
+
+int morvi_format_count(void) { return format_count(); }
+
+int morvi_format_at(int index, morvi_format* format) {
+    format_info info{};
+    if (format == nullptr || format_at(index, &info) != 0) return -1;
+    *format = morvi_format{info.task,
+                           info.ext,
+                           info.name,
+                           kind_word(static_cast<format_kind>(info.kind)),
+                           static_cast<int>(info.big_endian),
+                           info.layout_count,
+                           info.has_magic};
+    return 0;
+}
+
+char* morvi_report_path(const char* path, unsigned flags, morvi_result* result) {
+    if (path == nullptr || (flags & ~known_flags) != 0) {
+        set_result(result, MORVI_EINVAL, 0);
+        return nullptr;
+    }
+    // The analysis allocates with the standard library here and there; running out of memory
+    // is a result, never an exception through C.
+    try {
+        analysis_context ctx = library_context(flags);
+        file_report report{};
+        const int status = analyze_file(ctx, path, &report);
+        return finish_report(report, status, result);
+    } catch (...) {
+        set_result(result, MORVI_ENOMEM, 0);
+        return nullptr;
+    }
+}
+
+char* morvi_report_buffer(const void* data, size_t size, const char* name, unsigned flags,
+                          morvi_result* result) {
+    if ((data == nullptr && size != 0) || (flags & ~known_flags) != 0) {
+        set_result(result, MORVI_EINVAL, 0);
+        return nullptr;
+    }
+    try {
+        analysis_context ctx = library_context(flags);
+        file_report report{};
+        static const uint8_t no_bytes = 0;
+        const std::span<const uint8_t> bytes(
+            data != nullptr ? static_cast<const uint8_t*>(data) : &no_bytes, size);
+        const int status = analyze_buffer(ctx, bytes, name != nullptr ? name : "",
+                                          static_cast<int64_t>(size), &report);
+        return finish_report(report, status, result);
+    } catch (...) {
+        set_result(result, MORVI_ENOMEM, 0);
+        return nullptr;
+    }
+}
+
+int morvi_identify_buffer(const void* data, size_t size, const char* name,
+                          morvi_identification* result) {
+    if (result == nullptr || (data == nullptr && size != 0)) return MORVI_EINVAL;
+    const uint64_t len = size < header_window_size ? size : header_window_size;
+    format_choice choice;
+    choose_format(static_cast<const uint8_t*>(data), len, name, &choice);
+    *result = morvi_identification{};
+    const format_entry* chosen = choice.chosen;
+    if (chosen == nullptr) return MORVI_UNKNOWN;
+    result->identified = 1;
+    result->task = chosen->task;
+    result->ext = chosen->ext;
+    result->name = chosen->name;
+    result->kind = kind_word(chosen->kind);
+    result->identified_by = choice.by_magic ? "magic" : "extension";
+    if (choice.by_magic && choice.match_count >= 2) {
+        for (int i = 0; i < choice.match_count && result->candidate_count < max_candidates; ++i)
+            if (choice.matches[i] != chosen) ++result->candidate_count;
+    }
+    if (chosen->magic_len != 0) {
+        const uint32_t n = chosen->magic_len < sizeof result->magic
+                               ? chosen->magic_len
+                               : static_cast<uint32_t>(sizeof result->magic);
+        std::memcpy(result->magic, chosen->magic, n);
+        result->magic_len = n;
+        result->magic_offset = chosen->magic_offset;
+    }
+    return MORVI_IDENTIFIED;
+}
+
+void morvi_free(void* text) { std::free(text); }
+
+}  // extern "C"
