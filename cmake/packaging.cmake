@@ -1,29 +1,73 @@
-# Install rules and the Debian package: the program, its manual page, the catalogue as JSON
-# and the schema of a JSON report line. `cpack -G DEB` in the build folder makes the package.
+# Install rules and the Debian packages. `cmake --install` puts everything in place; `cpack -G
+# DEB` in the build folder makes one package per component, named as Debian names them:
+#   morvi          the program, its manual page, the catalogue as JSON and the report schema
+#   libmorvi1      the shared library
+#   libmorvi-dev   its header, pkg-config file, CMake package and API manual page
+#   python3-morvi  the Python module over the library
+#
+# Libraries go to the multiarch folder where the system has one (lib/x86_64-linux-gnu), under
+# /usr/local as well as under /usr, where Debian's loader looks for them.
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR})
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries")
+endif()
 include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
 
-install(TARGETS morvi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/morvi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS morvi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/morvi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT program)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/report.schema.json
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
 # formats.json is generated from the built-in table by the formats_json target; until a tree
 # has that target the file is installed when it happens to exist.
 if(TARGET formats_json)
-  install(FILES ${CMAKE_BINARY_DIR}/formats.json DESTINATION ${CMAKE_INSTALL_DATADIR}/morvi)
+  install(FILES ${CMAKE_BINARY_DIR}/formats.json DESTINATION ${CMAKE_INSTALL_DATADIR}/morvi
+          COMPONENT program)
 else()
   install(FILES ${CMAKE_BINARY_DIR}/formats.json DESTINATION ${CMAKE_INSTALL_DATADIR}/morvi
-          OPTIONAL)
+          COMPONENT program OPTIONAL)
 endif()
+
+# The library: its versioned file and soname link in libmorvi1, the unversioned link that
+# compilers use in libmorvi-dev with the header and the files that find it.
+set_target_properties(morvi_shared PROPERTIES EXPORT_NAME morvi)
+install(TARGETS morvi_shared EXPORT morviTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
+                NAMELINK_COMPONENT development)
+install(FILES ${CMAKE_SOURCE_DIR}/include/morvi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        COMPONENT development)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/libmorvi.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
+        COMPONENT development)
+
+# pkg-config: the prefix is found from where the file lies, so that one file serves /usr,
+# /usr/local and any --prefix.
+file(RELATIVE_PATH MORVI_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" MORVI_PC_TO_PREFIX "${MORVI_PC_TO_PREFIX}")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/morvi.pc.in ${CMAKE_BINARY_DIR}/morvi.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/morvi.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)
+
+# CMake: find_package(morvi) gives the imported target morvi::morvi.
+set(MORVI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/morvi)
+install(EXPORT morviTargets NAMESPACE morvi:: FILE morviTargets.cmake
+        DESTINATION ${MORVI_CMAKE_DIR} COMPONENT development)
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/morviConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/morviConfig.cmake INSTALL_DESTINATION ${MORVI_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/morviConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/morviConfig.cmake ${CMAKE_BINARY_DIR}/morviConfigVersion.cmake
+        DESTINATION ${MORVI_CMAKE_DIR} COMPONENT development)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "morvi maintainers")
 set(CPACK_PACKAGE_CONTACT "morvi maintainers <maintainers@users.noreply.c-seed-760c5936.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "identify file formats, decode their headers and extract geotags")
-# Debian shows the long description as it stands: lines are kept under 80 columns by hand.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+# Each package's description begins with its own summary line (no project-wide summary, which
+# CPack would put before every one). Debian shows the long description as it stands: lines are
+# kept under 80 columns by hand.
+string(JOIN "\n" CPACK_DEBIAN_PROGRAM_DESCRIPTION
+  "identify file formats, decode their headers and extract geotags"
   "morvi names the format of any file from a built-in catalogue of 986 formats,"
   "by magic signature or by extension, decodes the header fields of the formats"
   "whose layout it knows, sniffs XML, JSON and text documents, and extracts the"
@@ -33,13 +77,48 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME morvi)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libmorvi1)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+# The shlibs file tells dpkg-shlibdeps of programs built against the library what to depend on;
+# with it CPack also has ldconfig run when the package is installed or removed.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+string(JOIN "\n" CPACK_DEBIAN_LIBRARY_DESCRIPTION
+  "identify file formats and extract geotags - shared library"
+  "libmorvi is the analysis of the morvi program as a C library: the report of a"
+  "file or of bytes in memory as one line of JSON, and identification alone"
+  "without allocating. Every call is safe from many threads at once.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libmorvi-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libmorvi1 (= ${PROJECT_VERSION})")
+string(JOIN "\n" CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+  "identify file formats and extract geotags - development files"
+  "The header morvi.h, the pkg-config file, the CMake package (find_package(morvi)"
+  "and the target morvi::morvi) and the manual page of the C API of libmorvi.")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-morvi)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3, libmorvi1 (= ${PROJECT_VERSION})")
+string(JOIN "\n" CPACK_DEBIAN_PYTHON_DESCRIPTION
+  "identify file formats and extract geotags - Python module"
+  "import morvi: analyze a file or bytes in memory into the dict of its JSON"
+  "report, identify bytes, and read the catalogue, over libmorvi with ctypes.")
+
 find_program(MORVI_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MORVI_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
 endif()
 include(CPack)
 
@@ -47,7 +126,13 @@ if(MORVI_BUILD_TESTS)
   add_test(NAME install_tree
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/install-test
+                   -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
                    -P ${CMAKE_SOURCE_DIR}/cmake/check_install.cmake)
+  add_test(NAME library_consumers
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DWORK_DIR=${CMAKE_BINARY_DIR}/consumer-test
+                   -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_consumers.cmake)
   add_test(NAME debian_package
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/package-test
