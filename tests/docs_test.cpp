@@ -148,14 +148,33 @@ std::vector<std::string> schema_verdicts(const std::vector<std::string>& lines) 
 
 TEST(Manual, RendersWithoutWarnings) {
     REQUIRE_GROFF();
-    // -ww turns on every warning; -z formats without writing, so only diagnostics come out.
-    auto r = run("groff -man -Tutf8 -ww -z " + shell_quote(manual) + " 2>&1");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "");
-    if (have("man")) {
-        auto m = run("MANWIDTH=80 man --warnings -l " + shell_quote(manual) + " 2>&1 >/dev/null");
-        EXPECT_EQ(m.out, "");
+    // The program's page and the library's.
+    for (const std::string& page : {manual, source_dir + "/docs/libmorvi.3"}) {
+        SCOPED_TRACE(page);
+        // -ww turns on every warning; -z formats without writing, so only diagnostics come out.
+        auto r = run("groff -man -Tutf8 -ww -z " + shell_quote(page) + " 2>&1");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+        if (have("man")) {
+            auto m = run("MANWIDTH=80 man --warnings -l " + shell_quote(page) + " 2>&1 >/dev/null");
+            EXPECT_EQ(m.out, "");
+        }
     }
+}
+
+// The library's page names every function of the header, so that none is left undocumented.
+TEST(Manual, LibraryPageNamesEveryFunctionOfTheHeader) {
+    std::ifstream header(source_dir + "/include/morvi.h");
+    std::ifstream page_file(source_dir + "/docs/libmorvi.3");
+    const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+    const std::string page((std::istreambuf_iterator<char>(page_file)), std::istreambuf_iterator<char>());
+    static const std::regex declared("MORVI_API [^\\n(]*\\b(morvi_[a-z_]+)\\(");
+    int functions = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
+        ++functions;
+        EXPECT_NE(page.find((*it)[1].str()), std::string::npos) << (*it)[1] << " is not in libmorvi.3";
+    }
+    EXPECT_GT(functions, 0);
 }
 
 TEST(Manual, NamesEveryOptionOfTheUsageText) {
