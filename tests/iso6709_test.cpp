@@ -128,6 +128,26 @@ TEST(QuickTimeMeta, BothMetaFormsFindTheLocationKey) {
     }
 }
 
+// The older form iTunes-style writers use: an ilst item of the (c)xyz type, with or without a
+// keys box, read only where the walk asks for it.
+TEST(QuickTimeMeta, IlstItemOfTheLocationAtomsType) {
+    const uint32_t xyz_type = 0xA978797Au;  // the byte A9, then "xyz"
+    const bytes item = ilst_item(xyz_type, data_box("+12.5000-045.2500+100.000/"));
+    for (const bytes& meta : {meta_quicktime(box("ilst", item)),
+                              location_meta(keys_box({"com.apple.quicktime.make"}), item)}) {
+        temp_file file(meta);
+        input_file in(file.path());
+        test_ctx().geotags.count = 0;
+        read_quicktime_meta_location(test_ctx().geotags, in, 8, meta.size(), "keys src", "xyz src");
+        ASSERT_EQ(test_ctx().geotags.count, 1);
+        EXPECT_STREQ(test_ctx().geotags.items[0].source, "xyz src");
+        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].latitude, 12.5);
+        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].longitude, -45.25);
+        // Without a source for it, the item is not read.
+        EXPECT_TRUE(read_meta_box(meta).empty());
+    }
+}
+
 TEST(QuickTimeMeta, KeyIndexMustNameTheLocationKeyExactly) {
     const char* point = "+10+20/";
     struct item_case {

@@ -208,8 +208,11 @@ int read_box_header(const input_file& file, uint64_t pos, uint64_t end, box_head
 void read_xmp_span(geotag_collection& list, const input_file& file, uint64_t offset,
                    uint64_t length, const char* source);
 int parse_iso6709(const char* text, const char* source, geotag* out);
+// The location in a QuickTime meta box: the item its keys name ISO6709 (with source), and, when
+// xyz_source is given, an ilst item of the (c)xyz type itself (with xyz_source).
 void read_quicktime_meta_location(geotag_collection& list, const input_file& file, uint64_t start,
-                                  uint64_t end, const char* source);
+                                  uint64_t end, const char* source,
+                                  const char* xyz_source = nullptr);
 
 void search_quicktime(analysis_context& ctx, const char* path);
 void search_cr3(analysis_context& ctx, const char* path);

@@ -67,8 +67,33 @@ int parse_iso6709(const char* text, const char* source, geotag* out) {
     return 1;
 }
 
+namespace {
+
+// The ISO 6709 text of an ilst item's first data box, handed to the parser.
+void read_item_data(geotag_collection& list, byte_span item, const char* source) {
+    uint64_t child = 8;
+    while (fits(item, child, 8)) {
+        uint32_t child_size = 0;
+        load_u32(item, child, true, child_size);
+        if (child_size < 8 || !fits(item, child, child_size)) break;
+        if (child_size >= 16 && bytes_equal(item, child + 4, "data")) {
+            char value[256];
+            copy_text(sub_span(item, child + 16, child_size - 16), value, sizeof value);
+            geotag tag{};
+            if (parse_iso6709(value, source, &tag)) add_geotag(list, tag);
+            return;
+        }
+        child += child_size;
+    }
+}
+
+// The location atom's type: the byte A9 and "xyz".
+constexpr char xyz_item[] = "\xA9xyz";
+
+}  // namespace
+
 void read_quicktime_meta_location(geotag_collection& list, const input_file& file, uint64_t start,
-                                  uint64_t end, const char* source) {
+                                  uint64_t end, const char* source, const char* xyz_source) {
     if (start >= end || end - start > meta_span_cap) return;
     owned_span span = read_span(file, start, end - start);
     if (!span || span.size <= 11) return;
@@ -92,12 +117,14 @@ void read_quicktime_meta_location(geotag_collection& list, const input_file& fil
         }
         off += size;
     }
-    if (!have_keys || !have_ilst || keys.size() <= 7) return;
+    if (!have_ilst) return;
 
+    // Items named by a key (the keys box, as phones write the location) or, in the older form
+    // that iTunes-style writers use, an item of the location atom's own type.
     char names[max_key_names][64];
     uint32_t name_count = 0;
     uint32_t entry_count = 0;
-    load_u32(keys, 4, true, entry_count);
+    if (have_keys && keys.size() > 7) load_u32(keys, 4, true, entry_count);
     if (entry_count != 0 && keys.size() > 15) {
         uint64_t pos = 8;
         for (;;) {
@@ -120,21 +147,9 @@ void read_quicktime_meta_location(geotag_collection& list, const input_file& fil
         if (size < 8 || !fits(ilst, pos, size)) break;
         if (key_index >= 1 && key_index <= name_count &&
             std::strcmp(names[key_index - 1], location_key) == 0) {
-            byte_span item = sub_span(ilst, pos, size);
-            uint64_t child = 8;
-            while (fits(item, child, 8)) {
-                uint32_t child_size = 0;
-                load_u32(item, child, true, child_size);
-                if (child_size < 8 || !fits(item, child, child_size)) break;
-                if (child_size >= 16 && bytes_equal(item, child + 4, "data")) {
-                    char value[256];
-                    copy_text(sub_span(item, child + 16, child_size - 16), value, sizeof value);
-                    geotag tag{};
-                    if (parse_iso6709(value, source, &tag)) add_geotag(list, tag);
-                    break;
-                }
-                child += child_size;
-            }
+            read_item_data(list, sub_span(ilst, pos, size), source);
+        } else if (xyz_source != nullptr && bytes_equal(ilst, pos + 4, std::string_view(xyz_item, 4))) {
+            read_item_data(list, sub_span(ilst, pos, size), xyz_source);
         }
         pos += size;
     }

@@ -22,6 +22,8 @@ constexpr char src_udta_meta[] =
     "QuickTime location (moov/udta/meta com.apple.quicktime.location.ISO6709)";
 constexpr char src_moov_meta[] =
     "QuickTime location (moov/meta com.apple.quicktime.location.ISO6709)";
+constexpr char src_udta_meta_xyz[] = "QuickTime location (moov/udta/meta ilst (c)xyz item)";
+constexpr char src_moov_meta_xyz[] = "QuickTime location (moov/meta ilst (c)xyz item)";
 constexpr char src_mov_uuid[] = "XMP packet (MP4/MOV uuid box)";
 constexpr char src_cmt4[] = "EXIF GPS IFD (CR3 CMT4 box)";
 constexpr char src_ctbo[] = "XMP packet (CR3 CTBO entry 1)";
@@ -139,7 +141,8 @@ void walk_udta(geotag_collection& list, const input_file& file, const box_header
         } else if (box_type_is(box, "XMP_") && len >= 1) {
             read_xmp_span(list, file, box_payload(box), len, src_udta_xmp);
         } else if (box_type_is(box, "meta")) {
-            read_quicktime_meta_location(list, file, box_payload(box), box_end(box), src_udta_meta);
+            read_quicktime_meta_location(list, file, box_payload(box), box_end(box), src_udta_meta,
+                                         src_udta_meta_xyz);
         }
     }
 }
@@ -312,7 +315,7 @@ void search_quicktime(analysis_context& ctx, const char* path) {
                     walk_udta(list, file, child);
                 } else if (box_type_is(child, "meta")) {
                     read_quicktime_meta_location(list, file, box_payload(child), box_end(child),
-                                                 src_moov_meta);
+                                                 src_moov_meta, src_moov_meta_xyz);
                 }
             }
         } else if (box_type_is(top, "uuid")) {
