@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -181,12 +180,14 @@ public:
     explicit progress_line(bool enabled) : enabled_(enabled), start_(run_clock::now()) {}
     bool enabled() const { return enabled_; }
 
+    // A file is counted when its analysis ends, by whichever thread made it.
     void count(const item_result& r) {
-        ++done_;
-        if (r.status == 0) ++identified_;
-        else if (r.status == 3) ++unknown_;
-        else ++unreadable_;
-        if (r.located) ++located_;
+        if (!enabled_) return;
+        done_.fetch_add(1, std::memory_order_relaxed);
+        if (r.status == 0) identified_.fetch_add(1, std::memory_order_relaxed);
+        else if (r.status == 3) unknown_.fetch_add(1, std::memory_order_relaxed);
+        else unreadable_.fetch_add(1, std::memory_order_relaxed);
+        if (r.located) located_.fetch_add(1, std::memory_order_relaxed);
     }
     // The total comes from a walk of its own, on another thread.
     void set_total(uint64_t total) {
@@ -216,30 +217,32 @@ public:
 
 private:
     std::string text(run_clock::time_point now, bool final) const {
+        const uint64_t done = done_.load(std::memory_order_relaxed);
         const double elapsed = std::chrono::duration<double>(now - start_).count();
-        const double rate = elapsed > 0 ? static_cast<double>(done_) / elapsed : 0;
+        const double rate = elapsed > 0 ? static_cast<double>(done) / elapsed : 0;
         char line[256];
         int n;
         const bool total_known = total_known_.load(std::memory_order_acquire) && !final;
         const uint64_t total = total_.load(std::memory_order_relaxed);
         if (total_known)
             n = std::snprintf(line, sizeof line, "morvi: %llu of %llu files",
-                              static_cast<unsigned long long>(done_),
+                              static_cast<unsigned long long>(done),
                               static_cast<unsigned long long>(total));
         else
             n = std::snprintf(line, sizeof line, "morvi: %llu files",
-                              static_cast<unsigned long long>(done_));
+                              static_cast<unsigned long long>(done));
         std::string out(line, n > 0 ? static_cast<std::size_t>(n) : 0);
         std::snprintf(line, sizeof line,
                       " (%llu identified, %llu unknown, %llu unreadable), %llu with a location, "
                       "%.0f files/s, %s",
-                      static_cast<unsigned long long>(identified_),
-                      static_cast<unsigned long long>(unknown_),
-                      static_cast<unsigned long long>(unreadable_),
-                      static_cast<unsigned long long>(located_), rate, clock_text(elapsed).c_str());
+                      static_cast<unsigned long long>(identified_.load(std::memory_order_relaxed)),
+                      static_cast<unsigned long long>(unknown_.load(std::memory_order_relaxed)),
+                      static_cast<unsigned long long>(unreadable_.load(std::memory_order_relaxed)),
+                      static_cast<unsigned long long>(located_.load(std::memory_order_relaxed)),
+                      rate, clock_text(elapsed).c_str());
         out += line;
-        if (total_known && rate > 0 && total >= done_)
-            out += ", " + clock_text(static_cast<double>(total - done_) / rate) + " left";
+        if (total_known && rate > 0 && total >= done)
+            out += ", " + clock_text(static_cast<double>(total - done) / rate) + " left";
         return out;
     }
 
@@ -247,7 +250,7 @@ private:
     bool shown_ = false;
     run_clock::time_point start_;
     run_clock::time_point last_{};
-    uint64_t done_ = 0, identified_ = 0, unknown_ = 0, unreadable_ = 0, located_ = 0;
+    std::atomic<uint64_t> done_{0}, identified_{0}, unknown_{0}, unreadable_{0}, located_{0};
     std::atomic<bool> total_known_{false};
     std::atomic<uint64_t> total_{0};
 };
@@ -306,7 +309,6 @@ public:
         if (!r.err_after.empty()) write_error(r.err_after);
         status_ = merge_status(status_, r.status);
         if (r.serialize_failed && status_ == 0) status_ = 2;
-        progress_.count(r);
     }
     int status() const { return status_; }
 
@@ -338,114 +340,116 @@ int run_sequential(const run_options& options, const output_streams& streams, pr
     worker w;
     run_item item;
     while (source.next(item)) {
-        writer.write(w.analyse(item, options, streams));
+        const item_result r = w.analyse(item, options, streams);
+        progress.count(r);
+        writer.write(r);
         progress.tick();
     }
     return writer.status();
 }
 
-// The parallel run. One thread reads the sequence, the workers take its entries in order, and
-// this thread writes each result as soon as those before it are written. Workers run at most a
-// window of entries ahead of the writer, so memory does not grow with the collection.
+// The parallel run. Workers take the sequence in batches of consecutive entries (the walk or
+// the list is read by whichever worker takes the next batch), analyse them, and hand the batch's
+// results to this thread, which writes each batch as soon as those before it are written. A
+// batch costs one pass through each lock, so the workers hardly ever wait for one another, and
+// they run at most a window of batches ahead of the writer, so memory does not grow with the
+// collection.
 class parallel_run {
 public:
     parallel_run(const run_options& options, const output_streams& streams, progress_line& progress)
-        : options_(options), streams_(streams), progress_(progress),
-          window_(std::max<std::size_t>(64, 8 * std::size_t(options.jobs))) {}
+        : options_(options), streams_(streams), progress_(progress), source_(options),
+          window_(4 * std::size_t(options.jobs)) {}
 
     int run() {
         report_writer writer(progress_, options_.form);
-        std::thread reader([this] { read_sequence(); });
         std::vector<std::thread> workers;
         for (unsigned i = 0; i < options_.jobs; ++i) workers.emplace_back([this] { work(); });
 
-        std::unique_lock<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(results_mutex_);
         for (;;) {
-            const auto found = results_.find(written_);
-            if (found != results_.end()) {
-                item_result r = std::move(found->second);
-                results_.erase(found);
+            const auto found = done_.find(written_);
+            if (found != done_.end()) {
+                std::vector<item_result> batch = std::move(found->second);
+                done_.erase(found);
                 ++written_;
                 room_.notify_all();
-                work_.notify_all();
                 lock.unlock();
-                writer.write(r);
+                for (const item_result& r : batch) writer.write(r);
                 progress_.tick();
                 lock.lock();
                 continue;
             }
-            if (reading_done_ && written_ == read_count_) break;
+            if (total_known_ && written_ >= total_batches_) break;
             ready_.wait_for(lock, std::chrono::milliseconds(100));
             lock.unlock();
             progress_.tick();
             lock.lock();
         }
-        stopping_ = true;
-        room_.notify_all();
-        work_.notify_all();
         lock.unlock();
-        reader.join();
         for (std::thread& t : workers) t.join();
         return writer.status();
     }
 
 private:
-    void read_sequence() {
-        operand_source source(options_);
-        run_item item;
-        for (;;) {
-            const bool more = source.next(item);
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!more) {
-                reading_done_ = true;
-                ready_.notify_all();
-                work_.notify_all();
-                return;
-            }
-            room_.wait(lock, [this] { return pending_.size() < window_ || stopping_; });
-            if (stopping_) return;
-            pending_.emplace_back(read_count_++, std::move(item));
-            work_.notify_one();
-        }
-    }
+    // Entries per batch: enough to make the locks rare, few enough that a handful of files is
+    // still shared among the workers.
+    static constexpr std::size_t batch_size = 16;
 
     void work() {
         worker w;
+        std::vector<run_item> items;
         for (;;) {
-            std::pair<uint64_t, run_item> next;
+            uint64_t index = 0;
+            bool last = false;
+            items.clear();
             {
-                std::unique_lock<std::mutex> lock(mutex_);
-                work_.wait(lock, [this] {
-                    return stopping_ || (!pending_.empty() && pending_.front().first < written_ + window_) ||
-                           (reading_done_ && pending_.empty());
-                });
-                if (pending_.empty() || stopping_) return;
-                next = std::move(pending_.front());
-                pending_.pop_front();
-                room_.notify_one();
+                std::lock_guard<std::mutex> lock(source_mutex_);
+                if (source_done_) return;
+                index = next_batch_++;
+                run_item item;
+                while (items.size() < batch_size && source_.next(item)) items.push_back(std::move(item));
+                if (items.size() < batch_size) source_done_ = last = true;
             }
-            item_result r = w.analyse(next.second, options_, streams_);
-            std::lock_guard<std::mutex> lock(mutex_);
-            results_.emplace(next.first, std::move(r));
-            if (next.first == written_) ready_.notify_one();
+            if (last) {
+                std::lock_guard<std::mutex> lock(results_mutex_);
+                total_batches_ = items.empty() ? index : index + 1;
+                total_known_ = true;
+                ready_.notify_one();
+            }
+            if (items.empty()) return;
+            {
+                std::unique_lock<std::mutex> lock(results_mutex_);
+                room_.wait(lock, [&] { return index < written_ + window_; });
+            }
+            std::vector<item_result> results;
+            results.reserve(items.size());
+            for (const run_item& item : items) {
+                results.push_back(w.analyse(item, options_, streams_));
+                progress_.count(results.back());
+            }
+            std::lock_guard<std::mutex> lock(results_mutex_);
+            done_.emplace(index, std::move(results));
+            if (index == written_) ready_.notify_one();
         }
     }
 
     const run_options& options_;
     const output_streams& streams_;
     progress_line& progress_;
-    const std::size_t window_;
 
-    std::mutex mutex_;
-    std::condition_variable work_;   // an entry to take, or the end
-    std::condition_variable room_;   // room in the window
-    std::condition_variable ready_;  // the next result to write, or the end
-    std::deque<std::pair<uint64_t, run_item>> pending_;
-    std::map<uint64_t, item_result> results_;
-    uint64_t read_count_ = 0;
+    std::mutex source_mutex_;  // the sequence and the numbering of its batches
+    operand_source source_;
+    uint64_t next_batch_ = 0;
+    bool source_done_ = false;
+
+    std::mutex results_mutex_;       // everything below
+    std::condition_variable room_;   // the window has room for a batch
+    std::condition_variable ready_;  // the next batch to write is done, or the end is known
+    const std::size_t window_;
+    std::map<uint64_t, std::vector<item_result>> done_;
     uint64_t written_ = 0;
-    bool reading_done_ = false;
-    bool stopping_ = false;
+    uint64_t total_batches_ = 0;
+    bool total_known_ = false;
 };
 
 }  // namespace
