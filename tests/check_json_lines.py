@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs `morvi --json` over every file below the given directories and parses each line with
-Python's JSON parser, refusing the NaN and Infinity words that JSON does not have.
+Python's JSON parser, refusing the NaN and Infinity words that JSON does not have and any byte
+that is not UTF-8: a strict parser must read every line.
 
 Usage: check_json_lines.py MORVI DIR...
 """
@@ -39,9 +40,7 @@ def main():
         problems += 1
     for path, line in zip(files, lines):
         try:
-            # Paths and file texts are copied byte for byte; bytes that are not UTF-8 are kept
-            # as they are rather than counted against the JSON.
-            obj = json.loads(line.decode("utf-8", "surrogateescape"), parse_constant=refuse_constant)
+            obj = json.loads(line.decode("utf-8"), parse_constant=refuse_constant)
         except ValueError as e:
             print(f"{path}: {e}: {line[:200]!r}")
             problems += 1

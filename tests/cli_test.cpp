@@ -25,7 +25,9 @@ const std::string usage = std::string("Usage: ") + MORVI_BINARY +
                           "  -0, --null          with --files-from, operands end with NUL, as find -print0 writes them\n"
                           "  -j, --jobs N        analyse up to N files at once (default: the processors available)\n"
                           "  --no-progress       never show the progress line on a terminal's standard error\n"
-                          "  --                  every later word is a file operand; a lone - is standard input\n";
+                          "  --                  every later word is a file operand; a lone - is standard input\n"
+                          "  --csv               print one CSV table: a header row, then one row per file\n"
+                          "  --geojson           print one GeoJSON FeatureCollection: a Point for every geotag\n";
 
 bytes gif_16x16(std::size_t total) {
     bytes b = text_bytes("GIF89a");

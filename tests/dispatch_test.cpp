@@ -35,7 +35,7 @@ TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
         {110, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
         {329, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)"},
         {48, heif}, {286, heif}, {287, heif},
-        {331, jpeg}, {332, jpeg},
+        {330, jpeg}, {331, jpeg}, {332, jpeg},
         {564, "EXIF GPS IFD in PNG eXIf chunk; XMP in PNG iTXt/tEXt chunk"},
         {861, "EXIF GPS IFD in WebP EXIF chunk; XMP in WebP XMP chunk"},
         {575, "EXIF GPS IFD in PSD resource 1058; XMP in PSD resource 1060"},
@@ -57,8 +57,8 @@ TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
 TEST(FindGeotags, TaskWithoutSearchKeepsThePreviousText) {
     find_geotags(test_ctx(), missing_path, 332);
     const char* before = test_ctx().geotags.searched;
-    // 330 (.JPE) and 457 (.NRW) share magic bytes with searched formats but have no search.
-    for (int32_t task : {330, 457, 0, -1, 1, 2147483647}) {
+    // 247 (.G4) and 457 (.NRW) share magic bytes with searched formats but have no search.
+    for (int32_t task : {247, 457, 0, -1, 1, 2147483647}) {
         test_ctx().geotags.count = 3;
         EXPECT_EQ(find_geotags(test_ctx(), missing_path, task), -1) << task;
         EXPECT_EQ(test_ctx().geotags.count, 0) << task;

@@ -165,7 +165,7 @@ TEST_F(GeotagFile, NoneFoundAndNoSearch) {
               "Geotagging:\n  none found (searched EXIF GPS IFD (TIFF IFD0))\n");
     write_two_geotags();
     EXPECT_EQ(printed(path_, 457), "");
-    EXPECT_EQ(printed(path_, 330), "");
+    EXPECT_EQ(printed(path_, 247), "");
 }
 
 TEST_F(GeotagFile, TextsFromTheFileAreEscapedOnATerminal) {

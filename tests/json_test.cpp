@@ -95,9 +95,34 @@ TEST(JsonString, EscapesExactlyTheControlBytesQuoteAndBackslash) {
     EXPECT_EQ(escaped("\x1b\x0b\x0e\x1f"), "\"\\u001b\\u000b\\u000e\\u001f\"");
     EXPECT_EQ(escaped("a/b\x7f"), "\"a/b\x7f\"");
     EXPECT_EQ(escaped("\xe2\x80\x94"), "\"\xe2\x80\x94\"");
-    EXPECT_EQ(escaped("\xff"), "\"\xff\"");
     EXPECT_EQ(escaped(""), "\"\"");
     EXPECT_EQ(escaped(nullptr), "null");
+}
+
+// Well-formed UTF-8 stands as it is; every other byte becomes the lone surrogate that Python's
+// surrogateescape gives it, so that strict parsers read the line and the bytes come back.
+TEST(JsonString, BytesOutsideWellFormedUtf8BecomeSurrogateEscapes) {
+    const struct {
+        const char* text;
+        const char* json;
+    } cases[] = {
+        {"\xff", "\"\\udcff\""},
+        {"caf\xe9", "\"caf\\udce9\""},                        // Latin-1
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},                    // the same in UTF-8
+        {"\x80\xbf", "\"\\udc80\\udcbf\""},                    // stray continuation bytes
+        {"\xc0\xaf", "\"\\udcc0\\udcaf\""},                    // overlong "/"
+        {"\xc2", "\"\\udcc2\""},                               // cut short at the end
+        {"\xe2\x82z", "\"\\udce2\\udc82z\""},                  // cut short before a letter
+        {"\xed\xa0\x80", "\"\\udced\\udca0\\udc80\""},         // a surrogate encoded
+        {"\xef\xbf\xbf", "\"\xef\xbf\xbf\""},                 // U+FFFF is well formed
+        {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},          // U+1F600
+        {"\xf4\x8f\xbf\xbf", "\"\xf4\x8f\xbf\xbf\""},          // U+10FFFF, the last
+        {"\xf4\x90\x80\x80", "\"\\udcf4\\udc90\\udc80\\udc80\""},  // above U+10FFFF
+        {"\xf5\xfe", "\"\\udcf5\\udcfe\""},
+        {"\xe0\x80\x80", "\"\\udce0\\udc80\\udc80\""},         // overlong three bytes
+        {"a\xff\n", "\"a\\udcff\\n\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(escaped(c.text), c.json) << c.text;
 }
 
 TEST(JsonReport, GifExampleIsByteExact) {

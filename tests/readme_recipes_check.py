@@ -3,9 +3,9 @@
 
   readme_recipes_check.py README BINARY PATH...
 
-The JSON lines come from running the README's find | xargs command over the PATHs (several morvi
-runs at once, as a user would), and must equal, line for line in some order, those of one plain
-run. Exit 0 when every recipe holds, 1 otherwise, 77 when morvi prints no JSON yet or jq is
+The JSON lines come from running the README's collection command (morvi -r over a folder, on
+every core) over the PATHs, and must equal, line for line in some order, those of one plain run
+over the regular files that find lists there. Exit 0 when every recipe holds, 1 otherwise, 77 when morvi prints no JSON yet or jq is
 missing.
 """
 
@@ -58,7 +58,7 @@ def main(argv):
         return SKIP
     with open(readme, encoding="utf-8") as f:
         commands = code_commands(f.read())
-    collect = [c for c in commands if "xargs" in c and "--json" in c]
+    collect = [c for c in commands if c.startswith("morvi -r --json ")]
     recipes = [c for c in commands if c.startswith("jq ")]
     faults = []
     if len(collect) != 1 or not recipes:
@@ -72,13 +72,12 @@ def main(argv):
         os.symlink(binary, os.path.join(bindir, "morvi"))
         env = dict(os.environ, PATH=bindir + os.pathsep + os.environ.get("PATH", ""))
 
-        # The user's folder: the PATHs stand where the README's find starts. Small batches per
-        # run make the parallel runs overlap, which is what could mix their lines.
+        # The user's folder: the PATHs stand where the README's folder does.
         command = collect[0]
-        command = re.sub(r"^find \S+", "find " + " ".join(shlex_quote(p) for p in paths), command)
-        command = command.replace("xargs -0 ", "xargs -0 -n 20 ", 1)
+        command = re.sub(r"^morvi -r --json \S+",
+                         "morvi -r --json " + " ".join(shlex_quote(p) for p in paths), command)
         r = subprocess.run(["bash", "-c", command], cwd=work, env=env, stderr=subprocess.PIPE)
-        if r.returncode not in (0, 123):
+        if r.returncode not in (0, 2, 3):
             faults.append(f"collection command exited {r.returncode}: {r.stderr[:300]!r}")
         with open(os.path.join(work, "files.ndjson"), "rb") as f:
             parallel = f.read().split(b"\n")
@@ -88,14 +87,14 @@ def main(argv):
             print("morvi --json printed no JSON line: its JSON report is not built yet",
                   file=sys.stderr)
             return SKIP
-        listed = subprocess.run(["bash", "-c", re.sub(r"\|.*", "", command, flags=re.S)],
-                                cwd=work, stdout=subprocess.PIPE).stdout.split(b"\0")
+        listed = subprocess.run(["find", *paths, "-type", "f", "-print0"],
+                                stdout=subprocess.PIPE).stdout.split(b"\0")
         listed = [p for p in listed if p]
         serial = subprocess.run([binary, "--json", *listed], stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL).stdout.split(b"\n")[:-1]
         if sorted(parallel) != sorted(serial):
-            faults.append(f"parallel runs gave {len(parallel)} lines that differ from the "
-                          f"{len(serial)} of one run (mixed or lost lines)")
+            faults.append(f"the walk on every core gave {len(parallel)} lines that differ from "
+                          f"the {len(serial)} of one run over the files find lists")
         # The recipes then read the same lines in a known order, to compare with.
         with open(os.path.join(work, "files.ndjson"), "wb") as f:
             f.write(b"".join(line + b"\n" for line in serial))

@@ -62,11 +62,24 @@ TEST(WalkDispatch, EachTaskRunsItsWalk) {
 
 TEST(WalkDispatch, SiblingTasksWithoutASearch) {
     scratch_dir dir;
-    std::string path = dir.write("photo.jpe", jpeg_file({jpeg_exif(tiff_gps(1, 2))}));
-    ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 332), 1);
-    EXPECT_EQ(find_geotags(test_ctx(), path.c_str(), 330), -1);  // the .JPE entry has no geotag search
+    std::string path = dir.write("photo.g4", tiff_gps(1, 2));
+    ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 729), 1);
+    EXPECT_EQ(find_geotags(test_ctx(), path.c_str(), 247), -1);  // the .G4 entry has no geotag search
     EXPECT_EQ(test_ctx().geotags.count, 0);
-    EXPECT_STREQ(test_ctx().geotags.searched, "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1");
+    EXPECT_STREQ(test_ctx().geotags.searched,
+                 "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation");
+}
+
+// Every JPEG entry is searched: a JPEG known by its bytes alone is identified as .JPE.
+TEST(WalkDispatch, JpegWithoutAnExtension) {
+    scratch_dir dir;
+    const std::string path = dir.write("photo", jpeg_file({jpeg_exif(tiff_gps(1, 2))}));
+    file_report report{};
+    ASSERT_EQ(analyze_file(test_ctx(), path.c_str(), &report), 0);
+    EXPECT_EQ(report.task, 330u);
+    ASSERT_EQ(report.geotag_count, 1);
+    EXPECT_EQ(report.geotags[0].latitude, 1.0);
+    free_report(&report);
 }
 
 // Nikon Coolpix photographs with a GPS directory; the expected values are those of their GPS

@@ -1,9 +1,14 @@
 // The file report: reading the header window of a file and choosing its catalogue entry.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,10 +43,57 @@ bool signature_matches(const format_entry& e, const uint8_t* window, uint64_t le
     return std::memcmp(at + 1, e.magic + 1, e.magic_len - 1) == 0;
 }
 
+// Lookups that make identification cost a few comparisons instead of a pass over the whole
+// table; both give exactly what that pass in catalogue order gives.
+struct catalogue_index {
+    // Entries whose signature stands at offset 0, by its first byte, in catalogue order.
+    std::array<std::vector<uint16_t>, 256> at_start;
+    // Entries whose signature stands at another offset, in catalogue order.
+    std::vector<uint16_t> elsewhere;
+    // Each extension folded to lower case, with the first entry in catalogue order that has it.
+    std::vector<std::pair<std::string, uint16_t>> by_extension;
+    std::size_t longest_extension = 0;
+};
+
+constexpr uint8_t fold_ascii(uint8_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+const catalogue_index& index_of_catalogue() {
+    static const catalogue_index index = [] {
+        catalogue_index built;
+        for (std::size_t i = 0; i < format_catalogue.size(); ++i) {
+            const format_entry& e = format_catalogue[i];
+            const auto at = static_cast<uint16_t>(i);
+            if (e.magic_len != 0 && e.magic_offset == 0)
+                built.at_start[static_cast<uint8_t>(e.magic[0])].push_back(at);
+            else if (e.magic_len != 0)
+                built.elsewhere.push_back(at);
+            std::string folded(e.ext);
+            for (char& c : folded) c = static_cast<char>(fold_ascii(static_cast<uint8_t>(c)));
+            built.longest_extension = std::max(built.longest_extension, folded.size());
+            built.by_extension.emplace_back(std::move(folded), at);
+        }
+        // Stable, so that of two entries with one extension the first in the table stays first.
+        std::stable_sort(built.by_extension.begin(), built.by_extension.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        return built;
+    }();
+    return index;
+}
+
 const format_entry* first_entry_with_extension(const char* ext) {
-    for (const format_entry& e : format_catalogue)
-        if (ext_equal_nocase(e.ext, ext)) return &e;
-    return nullptr;
+    const catalogue_index& index = index_of_catalogue();
+    char folded[32];
+    std::size_t n = 0;
+    for (; ext[n] != '\0'; ++n) {
+        if (n >= index.longest_extension || n >= sizeof folded) return nullptr;  // no entry is as long
+        folded[n] = static_cast<char>(fold_ascii(static_cast<uint8_t>(ext[n])));
+    }
+    const std::string_view wanted(folded, n);
+    const auto found = std::lower_bound(
+        index.by_extension.begin(), index.by_extension.end(), wanted,
+        [](const auto& entry, std::string_view key) { return std::string_view(entry.first) < key; });
+    if (found == index.by_extension.end() || found->first != wanted) return nullptr;
+    return &format_catalogue[found->second];
 }
 
 // True when longer carries, at the same offset, a signature that begins with base's and is longer.
@@ -84,7 +136,15 @@ int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64
     const format_entry* matches[max_matches];
     int match_count = 0;
     const format_entry* best = nullptr;
-    for (const format_entry& e : format_catalogue) {
+    // Only the entries whose signature can start with the window's first byte, and those at other
+    // offsets, are tried, merged back into catalogue order.
+    const catalogue_index& index = index_of_catalogue();
+    static const std::vector<uint16_t> none;
+    const std::vector<uint16_t>& starting = len > 0 ? index.at_start[window[0]] : none;
+    for (std::size_t a = 0, b = 0; a < starting.size() || b < index.elsewhere.size();) {
+        const bool take_a =
+            b == index.elsewhere.size() || (a < starting.size() && starting[a] < index.elsewhere[b]);
+        const format_entry& e = format_catalogue[take_a ? starting[a++] : index.elsewhere[b++]];
         if (!signature_matches(e, window, len)) continue;
         if (match_count < max_matches) matches[match_count++] = &e;
         if (best == nullptr || e.magic_len > best->magic_len) best = &e;
@@ -173,17 +233,19 @@ int analyze_file(analysis_context& ctx, const char* path, file_report* report) {
     report->status = 2;
     if (path == nullptr) path = "";
 
-    struct stat st {};
-    if (::stat(path, &st) != 0) {
-        set_error_from_errno(report, errno);
-        return 2;
-    }
-    const int64_t size = st.st_size;
+    // The status is taken from the open file: one lookup of the path instead of two, and the
+    // same error for a path that cannot be opened as for one that cannot be looked up.
     input_file file(path);
     if (!file.is_open()) {
         set_error_from_errno(report, file.error());
         return 2;
     }
+    struct stat st {};
+    if (::fstat(file.fd(), &st) != 0) {
+        set_error_from_errno(report, errno);
+        return 2;
+    }
+    const int64_t size = st.st_size;
     // Some file systems give a directory a size of 0, so the read alone would not always
     // show it.
     if (S_ISDIR(st.st_mode)) {

@@ -137,15 +137,20 @@ item_result worker::analyse(const run_item& item, const run_options& options,
                                        streams.stderr_terminal);
     buffer.length = 0;
     if (buffer.data != nullptr) buffer.data[0] = '\0';
-    if (options.form == output_form::json) {
-        char* line = report_to_json(&report);
-        if (line != nullptr) {
-            result.out = line;
-            result.out += '\n';
-            std::free(line);
+    if (options.form != output_form::text) {
+        char* text = options.form == output_form::csv       ? report_to_csv(&report)
+                     : options.form == output_form::geojson ? report_to_geojson_features(&report)
+                                                            : report_to_json(&report);
+        if (text != nullptr) {
+            result.out = text;
+            if (options.form == output_form::json) result.out += '\n';
+            std::free(text);
         } else {
+            const char* failure = options.form == output_form::csv       ? "failed to serialize CSV"
+                                  : options.form == output_form::geojson ? "failed to serialize GeoJSON"
+                                                                         : "failed to serialize JSON";
             result.serialize_failed = true;
-            result.err_after = error_line(item.path, "failed to serialize JSON", streams.stderr_terminal);
+            result.err_after = error_line(item.path, failure, streams.stderr_terminal);
         }
     } else if (status == 0 || status == 3) {
         print_text_report(ctx, buffer, streams.stdout_terminal, path, &report, status);
@@ -288,16 +293,16 @@ constexpr std::size_t output_buffer_size = 1 << 20;
 // before it, so the lines keep their order when both streams go to one place), then the report.
 class report_writer {
 public:
-    report_writer(progress_line& progress) : progress_(progress) {}
+    report_writer(progress_line& progress, output_form form) : progress_(progress), form_(form) {}
 
     void write(const item_result& r) {
         if (!r.err_before.empty()) write_error(r.err_before);
-        if (!r.out.empty()) {
-            // Reports leave in whole pieces: several morvi processes writing to one file
-            // never split a line. The buffer is flushed between files, well before it fills.
-            if (__fpending(stdout) + r.out.size() > output_buffer_size / 2) std::fflush(stdout);
-            std::fwrite(r.out.data(), 1, r.out.size(), stdout);
+        // The features of one file follow those of the files before it in one collection.
+        if (form_ == output_form::geojson && !r.out.empty()) {
+            if (features_written_) put(geojson_feature_separator());
+            features_written_ = true;
         }
+        if (!r.out.empty()) put(r.out);
         if (!r.err_after.empty()) write_error(r.err_after);
         status_ = merge_status(status_, r.status);
         if (r.serialize_failed && status_ == 0) status_ = 2;
@@ -306,6 +311,13 @@ public:
     int status() const { return status_; }
 
 private:
+    // Reports leave in whole pieces: several morvi processes writing to one file never split a
+    // line. The buffer is flushed between files, well before it fills.
+    void put(const std::string& out) {
+        if (__fpending(stdout) + out.size() > output_buffer_size / 2) std::fflush(stdout);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
+
     void write_error(const std::string& line) {
         std::fflush(stdout);
         progress_.clear();
@@ -314,13 +326,15 @@ private:
     }
 
     progress_line& progress_;
+    output_form form_;
+    bool features_written_ = false;
     int status_ = 0;
 };
 
 // The one-worker run: each file is analysed and written before the next is taken.
 int run_sequential(const run_options& options, const output_streams& streams, progress_line& progress) {
     operand_source source(options);
-    report_writer writer(progress);
+    report_writer writer(progress, options.form);
     worker w;
     run_item item;
     while (source.next(item)) {
@@ -340,7 +354,7 @@ public:
           window_(std::max<std::size_t>(64, 8 * std::size_t(options.jobs))) {}
 
     int run() {
-        report_writer writer(progress_);
+        report_writer writer(progress_, options_.form);
         std::thread reader([this] { read_sequence(); });
         std::vector<std::thread> workers;
         for (unsigned i = 0; i < options_.jobs; ++i) workers.emplace_back([this] { work(); });
@@ -458,6 +472,10 @@ int run_collection(const run_options& options) {
     progress_line progress(options.progress && streams.stderr_terminal && !streams.stdout_terminal);
     std::optional<sequence_counter> counter;
     if (progress.enabled()) counter.emplace(options, progress);
+    // The table's header and the collection's head come first, whatever follows; the
+    // collection is closed whatever the exit status, so the document is always whole.
+    if (options.form == output_form::csv) std::fputs(csv_header(), stdout);
+    if (options.form == output_form::geojson) std::fputs(geojson_head(), stdout);
     int status;
     if (options.jobs <= 1) {
         status = run_sequential(options, streams, progress);
@@ -465,6 +483,7 @@ int run_collection(const run_options& options) {
         parallel_run run(options, streams, progress);
         status = run.run();
     }
+    if (options.form == output_form::geojson) std::fputs(geojson_tail(), stdout);
     std::fflush(stdout);
     progress.finish();
     return status;

@@ -29,7 +29,9 @@ void print_usage() {
                "  -0, --null          with --files-from, operands end with NUL, as find -print0 writes them\n"
                "  -j, --jobs N        analyse up to N files at once (default: the processors available)\n"
                "  --no-progress       never show the progress line on a terminal's standard error\n"
-               "  --                  every later word is a file operand; a lone - is standard input\n",
+               "  --                  every later word is a file operand; a lone - is standard input\n"
+               "  --csv               print one CSV table: a header row, then one row per file\n"
+               "  --geojson           print one GeoJSON FeatureCollection: a Point for every geotag\n",
                stderr);
 }
 
@@ -87,12 +89,21 @@ int run_morvi(int argc, char** argv) {
     bool jobs_given = false;
     const char* file_list = nullptr;
     bool operands_only = false;
+    const char* form_word = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
         if (operands_only) {
             options.operands.push_back(word);
-        } else if (std::strcmp(word, "--json") == 0) {
-            options.form = output_form::json;
+        } else if (std::strcmp(word, "--json") == 0 || std::strcmp(word, "--csv") == 0 ||
+                   std::strcmp(word, "--geojson") == 0) {
+            const output_form form = word[2] == 'j'   ? output_form::json
+                                     : word[2] == 'c' ? output_form::csv
+                                                      : output_form::geojson;
+            if (form_word != nullptr && options.form != form)
+                return usage_error(std::string(form_word) + " and " + word +
+                                   " cannot be used together: choose one output form");
+            options.form = form;
+            form_word = word;
         } else if (std::strcmp(word, "--list") == 0) {
             list = true;
         } else if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0) {

@@ -20,7 +20,9 @@ const search_row search_table[] = {
     {{110}, 1, search_cr3, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
     {{329}, 1, search_jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)"},
     {{48, 286, 287}, 3, search_heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item"},
-    {{331, 332}, 2, search_jpeg, "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1"},
+    // .JPE is the first of the JPEG entries: a JPEG known by its bytes alone (standard input, a
+    // file without an extension) is identified as it, and is searched like any JPEG.
+    {{330, 331, 332}, 3, search_jpeg, "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1"},
     {{564}, 1, search_png, "EXIF GPS IFD in PNG eXIf chunk; XMP in PNG iTXt/tEXt chunk"},
     {{861}, 1, search_webp, "EXIF GPS IFD in WebP EXIF chunk; XMP in WebP XMP chunk"},
     {{575}, 1, search_psd, "EXIF GPS IFD in PSD resource 1058; XMP in PSD resource 1060"},

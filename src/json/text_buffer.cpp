@@ -55,15 +55,35 @@ int buf_printf(text_buffer* buf, const char* format, ...) {
     return result;
 }
 
+// The length of the well-formed UTF-8 sequence that starts at p (1 to 4), or 0 when the byte at
+// p begins none: a stray continuation byte, an overlong form, a surrogate, a code point above
+// U+10FFFF, or a sequence cut short. The text ends with a NUL, which no sequence holds.
+static int utf8_sequence_length(const unsigned char* p) {
+    const unsigned char c = p[0];
+    if (c < 0x80) return 1;
+    auto continuation = [](unsigned char b) { return b >= 0x80 && b <= 0xBF; };
+    if (c >= 0xC2 && c <= 0xDF) return continuation(p[1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+        return p[1] >= low && p[1] <= high && continuation(p[2]) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned char low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+        return p[1] >= low && p[1] <= high && continuation(p[2]) && continuation(p[3]) ? 4 : 0;
+    }
+    return 0;
+}
+
 int json_append_string(text_buffer* buf, const char* text) {
     if (text == nullptr) return buf_append_str(buf, "null");
     if (buf_append(buf, "\"", 1) != 0) return -1;
     // Runs of bytes that need no escape are appended in one piece.
     const char* run = text;
-    for (const char* p = text;; ++p) {
+    for (const char* p = text;;) {
         auto c = static_cast<unsigned char>(*p);
         const char* escape = nullptr;
         char unicode[8];
+        int advance = 1;
         switch (c) {
             case 0: break;
             case '\b': escape = "\\b"; break;
@@ -77,13 +97,27 @@ int json_append_string(text_buffer* buf, const char* text) {
                 if (c < 0x20) {
                     std::snprintf(unicode, sizeof unicode, "\\u%04x", c);
                     escape = unicode;
+                } else if (c >= 0x80) {
+                    // A byte outside well-formed UTF-8 becomes the lone surrogate U+DC00 + byte,
+                    // as Python's surrogateescape decodes it: every line stays valid JSON, and
+                    // the bytes come back with os.fsencode.
+                    advance = utf8_sequence_length(reinterpret_cast<const unsigned char*>(p));
+                    if (advance == 0) {
+                        std::snprintf(unicode, sizeof unicode, "\\udc%02x", c);
+                        escape = unicode;
+                        advance = 1;
+                    }
                 }
         }
-        if (c != 0 && escape == nullptr) continue;
+        if (c != 0 && escape == nullptr) {
+            p += advance;
+            continue;
+        }
         if (p > run && buf_append(buf, run, static_cast<uint64_t>(p - run)) != 0) return -1;
         if (c == 0) break;
         if (buf_append_str(buf, escape) != 0) return -1;
-        run = p + 1;
+        p += advance;
+        run = p;
     }
     return buf_append(buf, "\"", 1);
 }

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Checks the CSV and GeoJSON forms against the JSON report, through the built binary.
+
+  output_forms_check.py MORVI DIR...
+
+Every DIR is walked with -r, together with a scratch folder of hostile names (commas, quotes,
+line breaks, leading formula characters, bytes that are not UTF-8) that this script makes.
+Python's csv module must read every CSV row back into the values --json gives for that file;
+the --geojson output must parse as one RFC 7946 FeatureCollection of Point features that holds
+exactly the positions --json gives, in order. Every --json line must parse as strict UTF-8 JSON,
+and the bytes of each path must come back with os.fsencode. Exit 0 when all hold, 1 otherwise.
+"""
+import csv
+import io
+import json
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+COLUMNS = ["file", "size", "status", "task", "ext", "name", "kind", "identified_by", "magic",
+           "latitude", "longitude", "altitude_m", "datum", "datetime_utc", "geotag_source",
+           "geotags", "error"]
+FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def hostile_folder(root):
+    """Names that break naive CSV writers and spreadsheets, some holding a position."""
+    photo = os.path.join(HERE, "data", "DSCN0010.jpg")
+    png = b"\x89PNG\r\n\x1a\n" + bytes(40)
+    names = [b"a,b.png", b'q"uo"te.png', b"line\nbreak.png", b"cr\rreturn.png", b"=1+2.png",
+             b"+x.png", b"-y.png", b"@z.png", b"\ttab.png", b"caf\xe9.png", b"\xff\xfe.png",
+             b"plain.png", b"unknown.nosuchext"]
+    folder = os.path.join(os.fsencode(root), b"hostile")
+    os.mkdir(folder)
+    for name in names:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(png if name.endswith(b".png") else b"zq\x01 nothing")
+    for name in [b"=HYPERLINK(\"x\").jpg", b"photo, with comma.jpg", b"caf\xe9 photo.jpg"]:
+        shutil.copyfile(photo, os.path.join(folder, name))
+    # A text file whose first line is not UTF-8, for the JSON side.
+    with open(os.path.join(folder, b"latin1.txt"), "wb") as f:
+        f.write(b"caf\xe9 cr\xe8me\n")
+    return os.fsdecode(folder)
+
+
+def run(morvi, form, paths):
+    r = subprocess.run([morvi, form, "-r", *paths], stdout=subprocess.PIPE,
+                       stderr=subprocess.PIPE, check=False)
+    return r.returncode, r.stdout, r.stderr
+
+
+def status_of(report):
+    if report["identified"]:
+        return "identified"
+    return "unknown" if report.get("error", "").startswith("unknown format") else "unreadable"
+
+
+def expected_row(report):
+    """The CSV fields, as text, that the JSON report says the row must hold."""
+    def untrusted(text):
+        return "'" + text if text.startswith(FORMULA_STARTS) else text
+
+    fmt = report.get("format") or {}
+    tags = report.get("geotags")
+    first = tags[0] if tags else {}
+    return {
+        "file": untrusted(report["file"]),
+        "size": "" if report["size"] is None else str(report["size"]),
+        "status": status_of(report),
+        "task": str(fmt["task"]) if fmt else "",
+        "ext": fmt.get("ext", ""),
+        "name": fmt.get("name", ""),
+        "kind": fmt.get("kind", ""),
+        "identified_by": report.get("identified_by", ""),
+        "magic": (report.get("magic") or {}).get("bytes", ""),
+        "latitude": first.get("latitude"),
+        "longitude": first.get("longitude"),
+        "altitude_m": first.get("altitude_m"),
+        "datum": untrusted(first["datum"]) if "datum" in first else "",
+        "datetime_utc": untrusted(first["datetime_utc"]) if "datetime_utc" in first else "",
+        "geotag_source": first.get("source", ""),
+        "geotags": "" if tags is None else str(len(tags)),
+        "error": report.get("error", ""),
+    }
+
+
+def check_csv(out, reports, faults):
+    if not out.startswith(b",".join(c.encode() for c in COLUMNS) + b"\r\n"):
+        faults.append(f"CSV header: {out[:200]!r}")
+    # Every record ends with CRLF; a bare LF may only stand inside a quoted field.
+    if out and not out.endswith(b"\r\n"):
+        faults.append("CSV does not end with CRLF")
+    rows = list(csv.reader(io.StringIO(out.decode("utf-8", "surrogateescape"), newline="")))
+    if not rows or rows[0] != COLUMNS:
+        faults.append(f"CSV header row: {rows[:1]}")
+        return
+    rows = rows[1:]
+    if len(rows) != len(reports):
+        faults.append(f"CSV: {len(rows)} rows for {len(reports)} JSON reports")
+    for row, report in zip(rows, reports):
+        if len(row) != len(COLUMNS):
+            faults.append(f"CSV row of {len(row)} fields: {row}")
+            continue
+        got = dict(zip(COLUMNS, row))
+        want = expected_row(report)
+        for column in COLUMNS:
+            w, g = want[column], got[column]
+            if column in ("latitude", "longitude", "altitude_m"):
+                ok = (g == "") if w is None else (g != "" and float(g) == w)
+            else:
+                ok = g == w
+            if not ok:
+                faults.append(f"CSV {report['file']!r} {column}: {g!r}, JSON gives {w!r}")
+
+
+def check_geojson(out, reports, faults):
+    try:
+        doc = json.loads(out.decode("utf-8"), parse_constant=lambda w: math.nan)
+    except ValueError as e:
+        faults.append(f"GeoJSON does not parse: {e}")
+        return
+    if not isinstance(doc, dict) or doc.get("type") != "FeatureCollection" or not isinstance(
+            doc.get("features"), list):
+        faults.append("GeoJSON is not a FeatureCollection")
+        return
+    want = [(r, g) for r in reports for g in r.get("geotags") or []]
+    features = doc["features"]
+    if len(features) != len(want):
+        faults.append(f"GeoJSON: {len(features)} features, --json gives {len(want)} positions")
+    for feature, (report, tag) in zip(features, want):
+        geometry = feature.get("geometry") or {}
+        coords = geometry.get("coordinates")
+        wanted = [tag["longitude"], tag["latitude"]] + (
+            [tag["altitude_m"]] if "altitude_m" in tag else [])
+        valid_point = (feature.get("type") == "Feature" and geometry.get("type") == "Point"
+                       and isinstance(coords, list) and len(coords) in (2, 3)
+                       and all(isinstance(c, (int, float)) and math.isfinite(c) for c in coords)
+                       and -180 <= coords[0] <= 180 and -90 <= coords[1] <= 90
+                       and isinstance(feature.get("properties"), dict))
+        if not valid_point:
+            faults.append(f"GeoJSON: not a valid Point feature: {feature}")
+            continue
+        if coords != wanted:
+            faults.append(f"GeoJSON {report['file']!r}: {coords}, --json gives {wanted}")
+        props = feature["properties"]
+        want_props = {"file": report["file"], "task": report["format"]["task"],
+                      "ext": report["format"]["ext"], "name": report["format"]["name"],
+                      "source": tag["source"]}
+        for key in ("datum", "datetime_utc"):
+            if key in tag:
+                want_props[key] = tag[key]
+        if props != want_props:
+            faults.append(f"GeoJSON properties {props}, --json gives {want_props}")
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    morvi = os.path.abspath(argv[1])
+    with tempfile.TemporaryDirectory() as work:
+        paths = [os.path.abspath(p) for p in argv[2:] if os.path.isdir(p)]
+        paths.append(hostile_folder(work))
+        faults = []
+
+        status, out, _ = run(morvi, "--json", paths)
+        reports = []
+        for line in out.split(b"\n")[:-1]:
+            try:
+                reports.append(json.loads(line.decode("utf-8")))
+            except ValueError as e:
+                faults.append(f"--json line does not parse strictly: {e}: {line[:120]!r}")
+        hostile = [r for r in reports if "/hostile/" in r["file"]]
+        names = {os.path.basename(os.fsencode(r["file"])) for r in hostile}
+        for expected in (b"caf\xe9.png", b"\xff\xfe.png", b"line\nbreak.png"):
+            if expected not in names:
+                faults.append(f"--json: {expected!r} does not come back with os.fsencode")
+        latin1 = [r for r in hostile if r["file"].endswith("latin1.txt")]
+        if not latin1 or os.fsencode(latin1[0]["document"]["first_line"]) != b"caf\xe9 cr\xe8me":
+            faults.append("--json: the first line of latin1.txt does not come back as its bytes")
+
+        csv_status, csv_out, _ = run(morvi, "--csv", paths)
+        check_csv(csv_out, reports, faults)
+        geo_status, geo_out, _ = run(morvi, "--geojson", paths)
+        check_geojson(geo_out, reports, faults)
+        if not (status == csv_status == geo_status):
+            faults.append(f"exit statuses differ: json {status}, csv {csv_status}, "
+                          f"geojson {geo_status}")
+
+        for fault in faults[:50]:
+            print(fault, file=sys.stderr)
+        located = sum(1 for r in reports if r.get("geotags"))
+        print(f"{len(reports)} files ({len(hostile)} with hostile names, {located} with a "
+              f"position): {len(faults)} faults")
+        return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
