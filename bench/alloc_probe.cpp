@@ -6,6 +6,7 @@
 // Peak resident memory misses a large allocation whose pages are never touched; this does not.
 // It interposes malloc and friends over glibc's own entry points, so it needs no dlsym and
 // cannot recurse.
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -31,27 +32,40 @@ namespace {
 
 constexpr std::size_t big_request = std::size_t{64} << 20;
 
-std::size_t largest_request;
-std::size_t live_bytes;
-std::size_t peak_live;
-std::size_t largest_anon_map;
-std::size_t big_requests;
+// Atomic, since morvi allocates from several threads at once when it analyses with -j.
+std::atomic<std::size_t> largest_request;
+std::atomic<std::size_t> live_bytes;
+std::atomic<std::size_t> peak_live;
+std::atomic<std::size_t> largest_anon_map;
+std::atomic<std::size_t> big_requests;
+
+void raise_to(std::atomic<std::size_t>& slot, std::size_t v) {
+    std::size_t seen = slot.load(std::memory_order_relaxed);
+    while (v > seen && !slot.compare_exchange_weak(seen, v, std::memory_order_relaxed)) {
+    }
+}
 
 void note_request(std::size_t n) {
-    if (n > largest_request) largest_request = n;
-    if (n >= big_request) ++big_requests;
+    raise_to(largest_request, n);
+    if (n >= big_request) big_requests.fetch_add(1, std::memory_order_relaxed);
 }
 
 void note_live(void* p) {
     if (p == nullptr) return;
-    live_bytes += malloc_usable_size(p);
-    if (live_bytes > peak_live) peak_live = live_bytes;
+    std::size_t n = malloc_usable_size(p);
+    raise_to(peak_live, live_bytes.fetch_add(n, std::memory_order_relaxed) + n);
+}
+
+void take_away(std::size_t n) {
+    // Memory allocated before the probe was loaded may be freed through it; never below zero.
+    std::size_t seen = live_bytes.load(std::memory_order_relaxed);
+    while (!live_bytes.compare_exchange_weak(seen, n > seen ? 0 : seen - n, std::memory_order_relaxed)) {
+    }
 }
 
 void note_gone(void* p) {
     if (p == nullptr) return;
-    std::size_t n = malloc_usable_size(p);
-    live_bytes = n > live_bytes ? 0 : live_bytes - n;
+    take_away(malloc_usable_size(p));
 }
 
 char* put_number(char* out, std::size_t v) {
@@ -72,7 +86,7 @@ __attribute__((destructor)) void report() {
     char line[160];
     char* p = line;
     p = put_number(p, static_cast<std::size_t>(::getpid()));
-    for (std::size_t v : {largest_request, peak_live, largest_anon_map, big_requests}) {
+    for (std::size_t v : {largest_request.load(), peak_live.load(), largest_anon_map.load(), big_requests.load()}) {
         *p++ = ' ';
         p = put_number(p, v);
     }
@@ -109,7 +123,7 @@ void* realloc(void* old, std::size_t n) {
     std::size_t before = old != nullptr ? malloc_usable_size(old) : 0;
     void* p = __libc_realloc(old, n);
     if (p != nullptr || n == 0) {
-        live_bytes = before > live_bytes ? 0 : live_bytes - before;
+        take_away(before);
         note_live(p);
     }
     return p;
@@ -139,8 +153,10 @@ int posix_memalign(void** out, std::size_t align, std::size_t n) {
 
 // Only the program's own calls arrive here: glibc's allocator maps through an internal entry.
 void* mmap(void* addr, std::size_t n, int prot, int flags, int fd, off_t offset) {
-    if ((flags & MAP_ANONYMOUS) != 0 && n > largest_anon_map) largest_anon_map = n;
-    if ((flags & MAP_ANONYMOUS) != 0) note_request(n);
+    if ((flags & MAP_ANONYMOUS) != 0) {
+        raise_to(largest_anon_map, n);
+        note_request(n);
+    }
     long r = ::syscall(SYS_mmap, addr, n, prot, flags, fd, offset);
     return reinterpret_cast<void*>(r);
 }

@@ -12,6 +12,9 @@ import os
 import shutil
 
 SYSTEM_ROOTS = ["/usr/share", "/usr/lib"]
+# The tree corpus mirrors the nesting of /usr; /usr/local is left out, since what it holds is
+# whatever was put on this machine by hand, not what the image gives every machine.
+TREE_EXCLUDED = {"local"}
 PHOTO_EXTENSIONS = {"jpg", "jpeg", "tif", "tiff", "heic", "heif"}
 
 
@@ -169,3 +172,72 @@ def build_photo(work, shared_corpus, target=2000):
         "formats": dict(formats), "skipped": dict(skipped), "placed": dict(stats),
         "manifest_digest": digest,
     }
+
+
+def tree_roots(usr="/usr"):
+    """The folders of /usr that the tree corpus draws from, in sorted order."""
+    return [os.path.join(usr, name) for name in sorted(os.listdir(usr))
+            if name not in TREE_EXCLUDED and os.path.isdir(os.path.join(usr, name))
+            and not os.path.islink(os.path.join(usr, name))]
+
+
+def select_tree(system, corpus_files, target):
+    """Every corpus file, and system files evenly spread over their sorted list so that the
+    tree has `target` files in all: every directory is thinned alike, so the nesting stays the
+    system's own."""
+    want = target - len(corpus_files)
+    if want > len(system):
+        raise SystemExit("a tree of %d files needs %d system files; this machine has %d"
+                         % (target, want, len(system)))
+    return spread(sorted(system), want) if want > 0 else []
+
+
+def tree_targets(root, chosen, corpus_files, shared_corpus, usr="/usr"):
+    """Where each chosen file goes: its path below /usr, or below the shared corpus, under root."""
+    targets = [os.path.join(root, "usr", os.path.relpath(s, usr)) for s in chosen]
+    targets += [os.path.join(root, "corpus", os.path.relpath(s, shared_corpus)) for s in corpus_files]
+    return targets
+
+
+def tree_shape(root, targets):
+    """Directories, depth below root (files and their median), and the largest directory."""
+    depths = sorted(os.path.relpath(t, root).count(os.sep) for t in targets)
+    per_dir = collections.Counter(os.path.dirname(t) for t in targets)
+    directories = set()
+    for d in per_dir:
+        while d != root and d not in directories:
+            directories.add(d)
+            d = os.path.dirname(d)
+    return {"directories": len(directories) + 1, "max_depth": depths[-1],
+            "median_depth": depths[len(depths) // 2], "largest_directory": max(per_dir.values())}
+
+
+def build_trees(work, shared_corpus, sizes):
+    """The tree corpora: for each (name, file count), a folder of that many hard links laid out
+    with the nesting of /usr and of the shared corpus. /usr is walked once for all of them."""
+    skipped = collections.Counter()
+    system = []
+    for r in tree_roots():
+        system.extend(walk_files(r, skipped))
+    corpus_files = walk_files(shared_corpus, skipped)
+    out = []
+    for name, target in sizes:
+        root = os.path.join(work, name)
+        shutil.rmtree(root, ignore_errors=True)
+        chosen = select_tree(system, corpus_files, target)
+        sources = chosen + corpus_files
+        targets = tree_targets(root, chosen, corpus_files, shared_corpus)
+        stats = collections.Counter()
+        place(zip(sources, targets), stats)
+        list_path, digest = _write_lists(work, name, targets, sources)
+        formats, size = _summary(targets)
+        info = {
+            "name": name, "root": root, "list": list_path, "files": len(targets), "bytes": size,
+            "extensions": len(formats), "system_seen": len(system), "from_system": len(chosen),
+            "from_corpus": len(corpus_files), "roots": tree_roots(),
+            "skipped": dict(skipped, **{"not chosen by the even spread": len(system) - len(chosen)}),
+            "placed": dict(stats), "manifest_digest": digest,
+        }
+        info.update(tree_shape(root, targets))
+        out.append(info)
+    return out

@@ -1,13 +1,16 @@
 """Checks of the benchmark's own makers: the large files are the containers they claim to be
 (every structure tiles its parent exactly, so a walk that steps by sizes lands where a muxer's
-reader would), and the corpus selection is deterministic and fair to every format.
+reader would), the corpus selection is deterministic and fair to every format, the tree corpora
+keep the nesting they are laid out from, and the parallel floor meets every file of a tree once.
 
     python3 -m unittest discover -s bench -p 'test_*.py'
 """
 
 import collections
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -228,6 +231,90 @@ class CorpusSelection(unittest.TestCase):
             found = corpus.walk_files(d, skipped)
             self.assertEqual([os.path.relpath(p, d) for p in found], ["a.png", "b/z.txt"])
             self.assertEqual(skipped["symbolic link"], 2)
+
+
+class TreeSelection(unittest.TestCase):
+    def setUp(self):
+        self.system = sorted("/usr/%s/d%02d/f%03d" % (top, d, f)
+                             for top in ("lib", "share") for d in range(10) for f in range(50))
+        self.corpus = ["/c/a.jpg", "/c/sub/b.heic"]
+
+    def test_takes_every_corpus_file_and_spreads_the_rest_over_the_sorted_list(self):
+        chosen = corpus.select_tree(list(reversed(self.system)), self.corpus, 102)
+        self.assertEqual(len(chosen), 100)
+        self.assertEqual(len(set(chosen)), 100)
+        self.assertEqual(chosen, sorted(chosen))
+        self.assertEqual(chosen[0], self.system[0])
+        # Every directory is thinned alike: 1000 files over 20 directories, 5 from each.
+        per_dir = collections.Counter(os.path.dirname(p) for p in chosen)
+        self.assertEqual(set(per_dir.values()), {5})
+        self.assertEqual(chosen, corpus.select_tree(self.system, self.corpus, 102))
+
+    def test_refuses_a_tree_larger_than_the_system(self):
+        with self.assertRaises(SystemExit):
+            corpus.select_tree(self.system, self.corpus, len(self.system) + len(self.corpus) + 1)
+
+    def test_targets_keep_the_source_nesting_and_the_shape_counts_every_folder(self):
+        chosen = ["/usr/lib/x/y/z.so", "/usr/share/doc/a"]
+        targets = corpus.tree_targets("/w/tree", chosen, ["/c/sub/b.heic"], "/c")
+        self.assertEqual(targets, ["/w/tree/usr/lib/x/y/z.so", "/w/tree/usr/share/doc/a",
+                                   "/w/tree/corpus/sub/b.heic"])
+        shape = corpus.tree_shape("/w/tree", targets)
+        # tree, usr, usr/lib, usr/lib/x, usr/lib/x/y, usr/share, usr/share/doc, corpus, corpus/sub
+        self.assertEqual(shape["directories"], 9)
+        self.assertEqual(shape["max_depth"], 4)
+        self.assertEqual(shape["largest_directory"], 1)
+
+
+@unittest.skipIf(shutil.which("g++") is None, "needs g++")
+class TreeFloor(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.floor = os.path.join(cls.dir.name, "tree_floor")
+        subprocess.run(["g++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-pthread",
+                        os.path.join(os.path.dirname(os.path.abspath(__file__)), "tree_floor.cpp"),
+                        "-o", cls.floor], check=True)
+        cls.root = os.path.join(cls.dir.name, "t")
+        cls.expected_bytes = 0
+        cls.files = 0
+        # A wide folder (more files than one batch), deep nesting, empty files and one larger
+        # than the read.
+        for d in range(6):
+            path = os.path.join(cls.root, *["level%d" % k for k in range(d + 1)])
+            os.makedirs(path)
+            for f in range(40 if d == 2 else 3):
+                size = (f * 997) % 5000 if f != 1 else 100000 + d
+                with open(os.path.join(path, "f%03d" % f), "wb") as out:
+                    out.write(b"x" * size)
+                cls.expected_bytes += min(size, 65536)
+                cls.files += 1
+        os.makedirs(os.path.join(cls.root, "empty"))
+        os.symlink("level0", os.path.join(cls.root, "dirlink"))
+        os.symlink("level0/f000", os.path.join(cls.root, "filelink"))
+        os.mkfifo(os.path.join(cls.root, "fifo"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def run_floor(self, *args):
+        r = subprocess.run([self.floor, *args], capture_output=True, text=True, timeout=60)
+        words = r.stdout.split()
+        return r.returncode, dict(zip(words[0::2], map(int, words[1::2])))
+
+    def test_every_thread_count_meets_each_file_and_folder_once_and_skips_links_and_fifos(self):
+        for jobs in ("1", "3", "16"):
+            with self.subTest(jobs=jobs):
+                code, counts = self.run_floor("-j", jobs, self.root)
+                self.assertEqual(code, 0)
+                self.assertEqual(counts, {"files": self.files, "directories": 8,
+                                          "bytes": self.expected_bytes, "errors": 0})
+
+    def test_a_missing_folder_is_an_error(self):
+        code, counts = self.run_floor("-j", "2", os.path.join(self.root, "missing"))
+        self.assertEqual(code, 2)
+        self.assertEqual(counts["errors"], 1)
 
 
 if __name__ == "__main__":
