@@ -1,0 +1,239 @@
+"""Identify the format of a file or of bytes in memory and find the geotags it holds.
+
+A thin layer over libmorvi's C API (morvi.h) through ctypes, so one package serves every
+Python 3. The reports are the dicts that ``json.loads`` gives for the lines ``morvi --json``
+prints. Any number of threads may call at once: every library call owns its state, and ctypes
+releases the GIL for the length of each call.
+
+    import morvi
+    morvi.analyze("photo.jpg")["geotags"]           # [{"latitude": 43.46..., ...}]
+    morvi.report(data, name="upload.png")["format"]  # {"ext": ".PNG", ...}
+    morvi.identify(data).ext                         # ".PNG"
+"""
+import ctypes
+import json
+import os
+from collections import namedtuple
+
+try:
+    from . import _library
+except ImportError:
+    raise ImportError(
+        "morvi: this package has no _library.py (the source tree); import it from the build "
+        "tree (PYTHONPATH=build/python) or from an installed morvi") from None
+
+__all__ = ["analyze", "report", "identify", "formats", "version", "Identification", "Format"]
+
+# morvi.h
+_IDENTIFIED = 0
+_UNREADABLE = 2
+_UNKNOWN = 3
+_EINVAL = -1
+_ENOMEM = -2
+_NO_GEOTAGS = 1
+
+# morvi_identify_buffer reads no further than this, so only that much of a buffer that has to
+# be copied is copied.
+_IDENTIFY_WINDOW = 65536
+
+
+class _Result(ctypes.Structure):
+    _fields_ = [("status", ctypes.c_int), ("system_error", ctypes.c_int)]
+
+
+class _Format(ctypes.Structure):
+    _fields_ = [("task", ctypes.c_uint32),
+                ("ext", ctypes.c_char_p),
+                ("name", ctypes.c_char_p),
+                ("kind", ctypes.c_char_p),
+                ("big_endian", ctypes.c_int),
+                ("layout_count", ctypes.c_int),
+                ("has_magic", ctypes.c_int)]
+
+
+class _Identification(ctypes.Structure):
+    _fields_ = [("identified", ctypes.c_int),
+                ("task", ctypes.c_uint32),
+                ("ext", ctypes.c_char_p),
+                ("name", ctypes.c_char_p),
+                ("kind", ctypes.c_char_p),
+                ("identified_by", ctypes.c_char_p),
+                ("candidate_count", ctypes.c_int),
+                ("magic_offset", ctypes.c_uint32),
+                ("magic_len", ctypes.c_uint32),
+                ("magic", ctypes.c_ubyte * 40)]
+
+
+def _load(path):
+    lib = ctypes.CDLL(path)
+    # The reports are allocated by the library and released by it: c_void_p keeps ctypes from
+    # turning them into bytes and losing the pointer.
+    lib.morvi_report_path.argtypes = [ctypes.c_char_p, ctypes.c_uint, ctypes.POINTER(_Result)]
+    lib.morvi_report_path.restype = ctypes.c_void_p
+    lib.morvi_report_buffer.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
+                                        ctypes.c_uint, ctypes.POINTER(_Result)]
+    lib.morvi_report_buffer.restype = ctypes.c_void_p
+    lib.morvi_identify_buffer.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
+                                          ctypes.POINTER(_Identification)]
+    lib.morvi_identify_buffer.restype = ctypes.c_int
+    lib.morvi_free.argtypes = [ctypes.c_void_p]
+    lib.morvi_free.restype = None
+    # These texts are the library's own and live as long as the process.
+    lib.morvi_version.argtypes = []
+    lib.morvi_version.restype = ctypes.c_char_p
+    lib.morvi_result_text.argtypes = [ctypes.c_int]
+    lib.morvi_result_text.restype = ctypes.c_char_p
+    lib.morvi_format_count.argtypes = []
+    lib.morvi_format_count.restype = ctypes.c_int
+    lib.morvi_format_at.argtypes = [ctypes.c_int, ctypes.POINTER(_Format)]
+    lib.morvi_format_at.restype = ctypes.c_int
+    return lib
+
+
+_lib = _load(_library.path)
+
+version = _lib.morvi_version().decode("ascii")
+__version__ = version
+
+Identification = namedtuple("Identification", [
+    "identified", "task", "ext", "name", "kind", "identified_by", "candidate_count", "magic",
+    "magic_offset"])
+Identification.__doc__ = """What identification chose. When nothing was chosen, identified is
+False and every other member None. magic and magic_offset are the chosen format's signature
+(up to its first 40 bytes) and where it stands, or None for a format without one."""
+
+Format = namedtuple("Format", [
+    "task", "ext", "name", "kind", "big_endian", "layout_count", "has_magic"])
+Format.__doc__ = "One format of the catalogue."
+
+
+def _text(raw):
+    return None if raw is None else raw.decode("utf-8")
+
+
+def _encoded_name(name, what):
+    """A str, bytes or path-like as the NUL-terminated bytes the C API takes."""
+    raw = os.fsencode(name)
+    if b"\0" in raw:
+        # The C string would end there and name another file.
+        raise ValueError(f"embedded null byte in {what}")
+    return raw
+
+
+def _buffer_of(data, limit=None):
+    """The pointer argument and length of bytes-like data.
+
+    bytes and writable contiguous buffers are passed as they are; any other buffer is copied
+    (its first limit bytes, when only those are read), since ctypes takes the address of
+    writable memory alone."""
+    if isinstance(data, bytes):
+        return data, len(data)
+    if isinstance(data, str):
+        raise TypeError("a bytes-like object is required, not 'str'")
+    try:
+        view = memoryview(data)
+    except TypeError:
+        raise TypeError(
+            f"a bytes-like object is required, not {type(data).__name__!r}") from None
+    size = view.nbytes
+    if size == 0:
+        return None, 0
+    if not view.readonly and view.c_contiguous:
+        return (ctypes.c_char * size).from_buffer(view), size
+    if limit is not None and size > limit:
+        if view.c_contiguous:
+            copy = view.cast("B")[:limit].tobytes()
+        else:
+            copy = view.tobytes()[:limit]
+        return copy, len(copy)
+    return view.tobytes(), size
+
+
+def _flags(geotags):
+    return 0 if geotags else _NO_GEOTAGS
+
+
+def _take_report(pointer, result):
+    """The dict of a report text that the library returned, which is released here."""
+    if not pointer:
+        if result.status == _ENOMEM:
+            raise MemoryError(_lib.morvi_result_text(_ENOMEM).decode("ascii"))
+        # The arguments are checked before every call, so this is the library refusing one.
+        raise ValueError(_lib.morvi_result_text(result.status).decode("ascii"))
+    try:
+        text = ctypes.string_at(pointer)
+    finally:
+        _lib.morvi_free(pointer)
+    return json.loads(text.decode("utf-8"))
+
+
+def analyze(path, *, geotags=True):
+    """The report of the file at path (str, bytes or os.PathLike), as a dict.
+
+    A file of unknown format has a report (identified False); one that cannot be read raises
+    OSError with its errno and path, as open() does. geotags=False skips the geotag search and
+    leaves the "geotags" member out."""
+    raw = _encoded_name(path, "path")
+    result = _Result()
+    pointer = _lib.morvi_report_path(raw, _flags(geotags), result)
+    report = _take_report(pointer, result)
+    if result.status == _UNREADABLE:
+        filename = os.fspath(path)
+        if result.system_error:
+            raise OSError(result.system_error, os.strerror(result.system_error), filename)
+        # Without an errno the library ran out of memory for the file's first bytes.
+        if report.get("error") == _lib.morvi_result_text(_ENOMEM).decode("ascii"):
+            raise MemoryError(report["error"])
+        raise OSError(None, report.get("error"), filename)
+    return report
+
+
+def report(data, name=None, *, geotags=True):
+    """The report of bytes in memory (any bytes-like object), as a dict.
+
+    name (str, bytes, os.PathLike or None) only gives the extension and the "file" member: the
+    format and the geotags come from the bytes themselves."""
+    raw_name = None if name is None else _encoded_name(name, "name")
+    pointer_arg, size = _buffer_of(data)
+    result = _Result()
+    pointer = _lib.morvi_report_buffer(pointer_arg, size, raw_name, _flags(geotags), result)
+    return _take_report(pointer, result)
+
+
+def identify(data, name=None):
+    """Identification alone of bytes in memory: the fast path, which only reads their first
+    64 KiB and searches nothing. Returns an Identification."""
+    raw_name = None if name is None else _encoded_name(name, "name")
+    pointer_arg, size = _buffer_of(data, _IDENTIFY_WINDOW)
+    found = _Identification()
+    status = _lib.morvi_identify_buffer(pointer_arg, size, raw_name, found)
+    if status == _UNKNOWN:
+        return Identification(False, None, None, None, None, None, None, None, None)
+    if status != _IDENTIFIED:
+        raise ValueError(_lib.morvi_result_text(status).decode("ascii"))
+    length = min(found.magic_len, len(found.magic))
+    return Identification(
+        True, found.task, _text(found.ext), _text(found.name), _text(found.kind),
+        _text(found.identified_by), found.candidate_count,
+        bytes(found.magic[:length]) if length else None,
+        found.magic_offset if length else None)
+
+
+def _read_catalogue():
+    entries = []
+    entry = _Format()
+    for index in range(_lib.morvi_format_count()):
+        if _lib.morvi_format_at(index, entry) != 0:
+            raise RuntimeError(f"libmorvi has no catalogue format {index}")
+        entries.append(Format(entry.task, _text(entry.ext), _text(entry.name), _text(entry.kind),
+                              bool(entry.big_endian), entry.layout_count, bool(entry.has_magic)))
+    return tuple(entries)
+
+
+# The catalogue is fixed for the life of the library: read once.
+_catalogue = _read_catalogue()
+
+
+def formats():
+    """The catalogue, in its order: a list of Format."""
+    return list(_catalogue)
