@@ -11,7 +11,8 @@ set(expected bin/morvi share/man/man1/morvi.1 share/doc/morvi/report.schema.json
     share/doc/morvi/README.md include/morvi.h share/man/man3/libmorvi.3
     ${LIBDIR}/libmorvi.so.1 ${LIBDIR}/libmorvi.so ${LIBDIR}/pkgconfig/morvi.pc
     ${LIBDIR}/cmake/morvi/morviConfig.cmake ${LIBDIR}/cmake/morvi/morviConfigVersion.cmake
-    ${LIBDIR}/cmake/morvi/morviTargets.cmake)
+    ${LIBDIR}/cmake/morvi/morviTargets.cmake lib/python3/dist-packages/morvi/__init__.py
+    lib/python3/dist-packages/morvi/_library.py)
 if(EXISTS ${BUILD_DIR}/formats.json)
   list(APPEND expected share/morvi/formats.json)
 else()

@@ -83,4 +83,12 @@ control(${development} Depends "libmorvi1 \\(= ${VERSION}\\)")
 contents(${development} /usr/include/morvi.h "/usr/lib/[a-z0-9_-]+/libmorvi\\.so"
          "/usr/lib/[a-z0-9_-]+/pkgconfig/morvi\\.pc"
          "/usr/lib/[a-z0-9_-]+/cmake/morvi/morviConfig\\.cmake" /usr/share/man/man3/libmorvi\\.3)
+
+package_file(python3-morvi python)
+control(${python} Section "^python$")
+control(${python} Architecture "^all$")
+control(${python} Depends "libmorvi1 \\(= ${VERSION}\\)")
+control(${python} Depends "(^|, )python3( |,|$)")
+contents(${python} /usr/lib/python3/dist-packages/morvi/__init__\\.py
+         /usr/lib/python3/dist-packages/morvi/_library\\.py)
 file(REMOVE_RECURSE ${WORK_DIR})

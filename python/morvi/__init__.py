@@ -11,6 +11,7 @@ releases the GIL for the length of each call.
     morvi.identify(data).ext                         # ".PNG"
 """
 import ctypes
+import errno
 import json
 import os
 from collections import namedtuple
@@ -179,11 +180,11 @@ def analyze(path, *, geotags=True):
     report = _take_report(pointer, result)
     if result.status == _UNREADABLE:
         filename = os.fspath(path)
+        # ENOMEM: the library ran out of memory for the file's first bytes.
+        if result.system_error == errno.ENOMEM:
+            raise MemoryError(report.get("error"))
         if result.system_error:
             raise OSError(result.system_error, os.strerror(result.system_error), filename)
-        # Without an errno the library ran out of memory for the file's first bytes.
-        if report.get("error") == _lib.morvi_result_text(_ENOMEM).decode("ascii"):
-            raise MemoryError(report["error"])
         raise OSError(None, report.get("error"), filename)
     return report
 

@@ -15,6 +15,9 @@ namespace {
 
 constexpr unsigned known_flags = MORVI_NO_GEOTAGS;
 
+// A signature is never cut where the caller's record holds it.
+static_assert(max_magic_len <= sizeof(morvi_identification::magic));
+
 void set_result(morvi_result* result, int status, int system_error) {
     if (result != nullptr) *result = morvi_result{status, system_error};
 }

@@ -272,6 +272,7 @@ int analyze_file(analysis_context& ctx, const char* path, file_report* report) {
     if (buffer == nullptr) {
         std::free(report->error);
         report->error = dup_string(out_of_memory_text);
+        report->system_error = ENOMEM;
         return 2;
     }
     const int64_t got = read_window(file.fd(), buffer, window_len);

@@ -379,7 +379,7 @@ INSTALL_VARIABLES = ("MORVI_CMAKE", "MORVI_BUILD_DIR", "MORVI_PYTHON_INSTALL_DIR
                     reason="needs " + ", ".join(INSTALL_VARIABLES))
 def test_the_installed_package_loads_the_library_by_its_soname(tmp_path):
     subprocess.run([os.environ["MORVI_CMAKE"], "--install", os.environ["MORVI_BUILD_DIR"],
-                    "--component", "python3-morvi", "--prefix", tmp_path],
+                    "--component", "python", "--prefix", tmp_path],
                    stdout=subprocess.DEVNULL, check=True)
     package = tmp_path / os.environ["MORVI_PYTHON_INSTALL_DIR"] / "morvi"
     assert sorted(p.name for p in package.iterdir()) == ["__init__.py", "_library.py"]
