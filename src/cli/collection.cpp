@@ -24,14 +24,43 @@ namespace {
 
 using run_clock = std::chrono::steady_clock;
 
-// What one file gives: its report, the error lines around it, and the counts of the progress.
-struct item_result {
-    std::string err_before;  // the unreadable file's error line, before its JSON line
-    std::string out;
-    std::string err_after;   // "failed to serialize JSON", in place of the line
-    int status = 0;          // 0, 2 or 3, as the analysis gave it
-    bool serialize_failed = false;
-    bool located = false;    // at least one geotag
+// What consecutive files give, in order: their reports one after another in one buffer, the
+// error lines that stand between them, and the status of each file. One buffer for many files
+// makes the writer's work one write per batch, whoever the files were analysed by.
+struct batch_output {
+    struct error_note {
+        uint64_t at;  // written once out has been written up to here
+        std::string line;
+    };
+    text_buffer out{};
+    std::vector<error_note> errors;
+    std::vector<uint8_t> statuses;  // per file: 0, 2 or 3, with serialize_failed when its form failed
+    bool has_features = false;      // GeoJSON: out begins with a feature
+
+    static constexpr uint8_t serialize_failed = 0x80;
+
+    batch_output() = default;
+    batch_output(batch_output&& other) noexcept
+        : out(other.out), errors(std::move(other.errors)), statuses(std::move(other.statuses)),
+          has_features(other.has_features) {
+        other.out = text_buffer{};
+    }
+    batch_output& operator=(batch_output&& other) noexcept {
+        if (this != &other) {
+            std::free(out.data);
+            out = other.out;
+            other.out = text_buffer{};
+            errors = std::move(other.errors);
+            statuses = std::move(other.statuses);
+            has_features = other.has_features;
+        }
+        return *this;
+    }
+    batch_output(const batch_output&) = delete;
+    batch_output& operator=(const batch_output&) = delete;
+    ~batch_output() { std::free(out.data); }
+
+    void add_error(std::string line) { errors.push_back(error_note{out.length, std::move(line)}); }
 };
 
 struct output_streams {
@@ -41,6 +70,13 @@ struct output_streams {
 
 std::string as_string(const text_buffer& b) {
     return std::string(b.data != nullptr ? b.data : "", b.length);
+}
+
+// Takes a buffer back to an earlier length, dropping a piece that could not be finished.
+void truncate(text_buffer& b, uint64_t length) {
+    if (b.data == nullptr || length > b.length) return;
+    b.length = length;
+    b.data[length] = '\0';
 }
 
 // An error line names the file; on a terminal the path is escaped, so that a hostile file name
@@ -97,18 +133,23 @@ struct worker {
     worker(const worker&) = delete;
     worker& operator=(const worker&) = delete;
 
-    item_result analyse(const run_item& item, const run_options& options, const output_streams& streams);
+    // Analyses one file (path is the item's own, or the i-th of its run of files) and appends
+    // what it gives to the batch; returns its status and whether it holds a location.
+    std::pair<int, bool> analyse(const run_item& item, const std::string& path,
+                                 const run_options& options, const output_streams& streams,
+                                 batch_output& into);
+
 };
 
-item_result worker::analyse(const run_item& item, const run_options& options,
-                            const output_streams& streams) {
-    item_result result;
+std::pair<int, bool> worker::analyse(const run_item& item, const std::string& file_path,
+                                     const run_options& options, const output_streams& streams,
+                                     batch_output& into) {
     if (!item.error.empty()) {
-        result.status = 2;
-        result.err_before = error_line(item.path, item.error.c_str(), streams.stderr_terminal);
-        return result;
+        into.add_error(error_line(file_path, item.error.c_str(), streams.stderr_terminal));
+        into.statuses.push_back(2);
+        return {2, false};
     }
-    const char* path = item.path.c_str();
+    const char* path = file_path.c_str();
     const file_bytes_reuse reuse(ctx);  // the text report's second search reads nothing again
     stdin_bytes input;
     int status;
@@ -121,6 +162,7 @@ item_result worker::analyse(const run_item& item, const run_options& options,
             report.size = -1;
             report.status = 2;
             report.error = dup_string(std::strerror(input.error));
+            report.system_error = input.error;
             report.geotag_status = -1;
             status = 2;
         } else {
@@ -129,34 +171,43 @@ item_result worker::analyse(const run_item& item, const run_options& options,
     } else {
         status = analyze_file(ctx, path, &report);
     }
-    result.status = status;
-    result.located = report.geotag_count > 0;
+    const bool located = report.geotag_count > 0;
     if (status == 2)
-        result.err_before = error_line(item.path, report.error != nullptr ? report.error : "unreadable",
-                                       streams.stderr_terminal);
-    buffer.length = 0;
-    if (buffer.data != nullptr) buffer.data[0] = '\0';
-    if (options.form != output_form::text) {
-        char* text = options.form == output_form::csv       ? report_to_csv(&report)
-                     : options.form == output_form::geojson ? report_to_geojson_features(&report)
-                                                            : report_to_json(&report);
-        if (text != nullptr) {
-            result.out = text;
-            if (options.form == output_form::json) result.out += '\n';
-            std::free(text);
+        into.add_error(error_line(file_path, report.error != nullptr ? report.error : "unreadable",
+                                  streams.stderr_terminal));
+    text_buffer& out = into.out;
+    const uint64_t mark = out.length;
+    uint8_t recorded = static_cast<uint8_t>(status);
+    if (options.form == output_form::text) {
+        if (status == 0 || status == 3)
+            print_text_report(ctx, out, streams.stdout_terminal, path, &report, status);
+    } else {
+        int failed = 0;
+        if (options.form == output_form::csv) {
+            failed = append_report_csv(&out, &report);
+        } else if (options.form == output_form::geojson) {
+            // The features of one file follow those before it in the batch with a separator.
+            if (into.has_features) failed = buf_append_str(&out, geojson_feature_separator());
+            const uint64_t start = out.length;
+            if (failed == 0) failed = append_report_geojson_features(&out, &report);
+            if (failed == 0 && out.length == start) truncate(out, mark);  // no feature
+            else if (failed == 0) into.has_features = true;
         } else {
+            failed = append_report_json(&out, &report);
+            if (failed == 0) failed = buf_append(&out, "\n", 1);
+        }
+        if (failed != 0) {
+            truncate(out, mark);
             const char* failure = options.form == output_form::csv       ? "failed to serialize CSV"
                                   : options.form == output_form::geojson ? "failed to serialize GeoJSON"
                                                                          : "failed to serialize JSON";
-            result.serialize_failed = true;
-            result.err_after = error_line(item.path, failure, streams.stderr_terminal);
+            into.add_error(error_line(file_path, failure, streams.stderr_terminal));
+            recorded |= batch_output::serialize_failed;
         }
-    } else if (status == 0 || status == 3) {
-        print_text_report(ctx, buffer, streams.stdout_terminal, path, &report, status);
-        result.out = as_string(buffer);
     }
+    into.statuses.push_back(recorded);
     free_report(&report);
-    return result;
+    return {status, located};
 }
 
 int merge_status(int run_status, int file_status) {
@@ -181,13 +232,14 @@ public:
     bool enabled() const { return enabled_; }
 
     // A file is counted when its analysis ends, by whichever thread made it.
-    void count(const item_result& r) {
+    void count(std::pair<int, bool> file) {
         if (!enabled_) return;
+        const auto [status, located] = file;
         done_.fetch_add(1, std::memory_order_relaxed);
-        if (r.status == 0) identified_.fetch_add(1, std::memory_order_relaxed);
-        else if (r.status == 3) unknown_.fetch_add(1, std::memory_order_relaxed);
+        if (status == 0) identified_.fetch_add(1, std::memory_order_relaxed);
+        else if (status == 3) unknown_.fetch_add(1, std::memory_order_relaxed);
         else unreadable_.fetch_add(1, std::memory_order_relaxed);
-        if (r.located) located_.fetch_add(1, std::memory_order_relaxed);
+        if (located) located_.fetch_add(1, std::memory_order_relaxed);
     }
     // The total comes from a walk of its own, on another thread.
     void set_total(uint64_t total) {
@@ -273,7 +325,8 @@ public:
             operand_source source(counted);
             run_item item;
             uint64_t total = 0;
-            while (!stop_.load(std::memory_order_relaxed) && source.next(item)) ++total;
+            while (!stop_.load(std::memory_order_relaxed) && source.next(item, 4096))
+                total += item.count;
             if (list != nullptr) std::fclose(list);
             if (!stop_.load(std::memory_order_relaxed)) progress.set_total(total);
         });
@@ -292,32 +345,45 @@ private:
 
 constexpr std::size_t output_buffer_size = 1 << 20;
 
-// Writes one file's output in its place: the error line first (standard output is flushed
-// before it, so the lines keep their order when both streams go to one place), then the report.
+// Writes the output of files in their order: each error line in its place among the reports
+// (standard output is flushed before it, so the lines keep their order when both streams go to
+// one place), and the status of each file folded into the run's.
 class report_writer {
 public:
     report_writer(progress_line& progress, output_form form) : progress_(progress), form_(form) {}
 
-    void write(const item_result& r) {
-        if (!r.err_before.empty()) write_error(r.err_before);
-        // The features of one file follow those of the files before it in one collection.
-        if (form_ == output_form::geojson && !r.out.empty()) {
-            if (features_written_) put(geojson_feature_separator());
-            features_written_ = true;
+    void write(const batch_output& b) {
+        // The features of one batch follow those of the batches before it in one collection.
+        const bool separate = form_ == output_form::geojson && b.has_features && features_written_;
+        if (b.has_features) features_written_ = true;
+        uint64_t written = 0;
+        bool separated = !separate;
+        for (const batch_output::error_note& note : b.errors) {
+            if (note.at > written) {
+                if (!separated) put(geojson_feature_separator(), std::strlen(geojson_feature_separator()));
+                separated = true;
+                put(b.out.data + written, note.at - written);
+                written = note.at;
+            }
+            write_error(note.line);
         }
-        if (!r.out.empty()) put(r.out);
-        if (!r.err_after.empty()) write_error(r.err_after);
-        status_ = merge_status(status_, r.status);
-        if (r.serialize_failed && status_ == 0) status_ = 2;
+        if (b.out.length > written) {
+            if (!separated) put(geojson_feature_separator(), std::strlen(geojson_feature_separator()));
+            put(b.out.data + written, b.out.length - written);
+        }
+        for (const uint8_t recorded : b.statuses) {
+            status_ = merge_status(status_, recorded & 0x7F);
+            if ((recorded & batch_output::serialize_failed) != 0 && status_ == 0) status_ = 2;
+        }
     }
     int status() const { return status_; }
 
 private:
     // Reports leave in whole pieces: several morvi processes writing to one file never split a
-    // line. The buffer is flushed between files, well before it fills.
-    void put(const std::string& out) {
-        if (__fpending(stdout) + out.size() > output_buffer_size / 2) std::fflush(stdout);
-        std::fwrite(out.data(), 1, out.size(), stdout);
+    // line. The buffer is flushed between pieces, well before it fills.
+    void put(const char* data, uint64_t size) {
+        if (__fpending(stdout) + size > output_buffer_size / 2) std::fflush(stdout);
+        std::fwrite(data, 1, static_cast<std::size_t>(size), stdout);
     }
 
     void write_error(const std::string& line) {
@@ -339,10 +405,14 @@ int run_sequential(const run_options& options, const output_streams& streams, pr
     report_writer writer(progress, options.form);
     worker w;
     run_item item;
+    batch_output one;
     while (source.next(item)) {
-        const item_result r = w.analyse(item, options, streams);
-        progress.count(r);
-        writer.write(r);
+        truncate(one.out, 0);
+        one.errors.clear();
+        one.statuses.clear();
+        one.has_features = false;
+        progress.count(w.analyse(item, item.path_of(0), options, streams, one));
+        writer.write(one);
         progress.tick();
     }
     return writer.status();
@@ -357,7 +427,9 @@ int run_sequential(const run_options& options, const output_streams& streams, pr
 class parallel_run {
 public:
     parallel_run(const run_options& options, const output_streams& streams, progress_line& progress)
-        : options_(options), streams_(streams), progress_(progress), source_(options),
+        : options_(options), streams_(streams), progress_(progress),
+          prefetch_(prefetch_slots, prefetch_entries),
+          source_(options, options.recursive ? &prefetch_ : nullptr),
           window_(4 * std::size_t(options.jobs)) {}
 
     int run() {
@@ -369,12 +441,12 @@ public:
         for (;;) {
             const auto found = done_.find(written_);
             if (found != done_.end()) {
-                std::vector<item_result> batch = std::move(found->second);
+                batch_output batch = std::move(found->second);
                 done_.erase(found);
                 ++written_;
                 room_.notify_all();
                 lock.unlock();
-                for (const item_result& r : batch) writer.write(r);
+                writer.write(batch);
                 progress_.tick();
                 lock.lock();
                 continue;
@@ -391,9 +463,13 @@ public:
     }
 
 private:
-    // Entries per batch: enough to make the locks rare, few enough that a handful of files is
+    // Files per batch: enough to make the locks rare, few enough that a handful of files is
     // still shared among the workers.
-    static constexpr std::size_t batch_size = 16;
+    static constexpr std::size_t batch_size = 32;
+    // Directories listed ahead of the walk: paths asked for, and entries held, at most. About
+    // 4 MiB when full, whatever the size of the tree.
+    static constexpr std::size_t prefetch_slots = 16384;
+    static constexpr std::size_t prefetch_entries = 65536;
 
     void work() {
         worker w;
@@ -403,12 +479,28 @@ private:
             bool last = false;
             items.clear();
             {
-                std::lock_guard<std::mutex> lock(source_mutex_);
+                // While another worker walks, this one lists the directories the walk will
+                // enter soon, so that the walk waits for none of them when it gets there.
+                std::unique_lock<std::mutex> lock(source_mutex_, std::try_to_lock);
+                while (!lock.owns_lock()) {
+                    if (!options_.recursive || !prefetch_.help()) {
+                        lock.lock();
+                        break;
+                    }
+                    lock.try_lock();
+                }
                 if (source_done_) return;
                 index = next_batch_++;
                 run_item item;
-                while (items.size() < batch_size && source_.next(item)) items.push_back(std::move(item));
-                if (items.size() < batch_size) source_done_ = last = true;
+                std::size_t files = 0;
+                while (files < batch_size) {
+                    if (!source_.next(item, batch_size - files)) {
+                        source_done_ = last = true;
+                        break;
+                    }
+                    files += item.count;
+                    items.push_back(std::move(item));
+                }
             }
             if (last) {
                 std::lock_guard<std::mutex> lock(results_mutex_);
@@ -421,12 +513,10 @@ private:
                 std::unique_lock<std::mutex> lock(results_mutex_);
                 room_.wait(lock, [&] { return index < written_ + window_; });
             }
-            std::vector<item_result> results;
-            results.reserve(items.size());
-            for (const run_item& item : items) {
-                results.push_back(w.analyse(item, options_, streams_));
-                progress_.count(results.back());
-            }
+            batch_output results;
+            for (const run_item& item : items)
+                for (std::size_t i = 0; i < item.count; ++i)
+                    progress_.count(w.analyse(item, item.path_of(i), options_, streams_, results));
             std::lock_guard<std::mutex> lock(results_mutex_);
             done_.emplace(index, std::move(results));
             if (index == written_) ready_.notify_one();
@@ -437,6 +527,7 @@ private:
     const output_streams& streams_;
     progress_line& progress_;
 
+    directory_prefetch prefetch_;
     std::mutex source_mutex_;  // the sequence and the numbering of its batches
     operand_source source_;
     uint64_t next_batch_ = 0;
@@ -446,7 +537,7 @@ private:
     std::condition_variable room_;   // the window has room for a batch
     std::condition_variable ready_;  // the next batch to write is done, or the end is known
     const std::size_t window_;
-    std::map<uint64_t, std::vector<item_result>> done_;
+    std::map<uint64_t, batch_output> done_;
     uint64_t written_ = 0;
     uint64_t total_batches_ = 0;
     bool total_known_ = false;

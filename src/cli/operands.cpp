@@ -35,27 +35,148 @@ entry_kind kind_of(int dir_fd, const char* name, unsigned char d_type) {
     return entry_kind::skipped;
 }
 
-std::string joined(const std::string& dir, const std::string& name) {
-    // An operand given as "dir/" does not double its slash.
-    if (!dir.empty() && dir.back() == '/') return dir + name;
-    return dir + "/" + name;
-}
-
 bool is_directory(const char* path) {
     struct stat st {};
     return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The paths of the subdirectories of a listing, in its order.
+std::vector<std::string> directories_below(const std::string& path, const directory_listing& listing) {
+    std::vector<std::string> below;
+    for (const auto& [name, is_dir] : listing.entries)
+        if (is_dir) below.push_back(joined_path(path, name));
+    return below;
+}
+
 }  // namespace
 
-// One directory being walked: its entries, sorted, and how far the walk has come.
-struct operand_source::walk_frame {
+std::string joined_path(const std::string& dir, const std::string& name) {
+    // An operand given as "dir/" does not double its slash.
+    if (!dir.empty() && dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+std::string run_item::path_of(std::size_t i) const {
+    if (directory == nullptr) return path;
+    return joined_path(directory->path, directory->entries[first + i].first);
+}
+
+// Reads a directory's entries and sorts them in byte order of their names (std::string compares
+// its bytes as unsigned values). A directory that cannot be opened, or read to its end, says why.
+directory_listing list_directory(const std::string& path) {
+    directory_listing out;
+    DIR* dir = ::opendir(path.c_str());
+    if (dir == nullptr) {
+        out.error = std::strerror(errno);
+        out.opened = false;
+        return out;
+    }
+    const int fd = ::dirfd(dir);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0) out.error = std::strerror(errno);
+            break;
+        }
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        const entry_kind kind = kind_of(fd, name, entry->d_type);
+        if (kind == entry_kind::regular) out.entries.emplace_back(name, false);
+        else if (kind == entry_kind::directory) out.entries.emplace_back(name, true);
+    }
+    ::closedir(dir);
+    std::sort(out.entries.begin(), out.entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Listing ahead
+
+directory_prefetch::directory_prefetch(std::size_t slots, std::size_t entries)
+    : slot_budget_(slots), entry_budget_(entries) {}
+
+void directory_prefetch::request(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    enqueue_front(paths);
+}
+
+// The walk takes directories depth-first, so the ones asked for last are needed first: they go
+// to the front of the queue, the first of them first, while the budget lasts.
+void directory_prefetch::enqueue_front(const std::vector<std::string>& paths) {
+    for (auto it = paths.rbegin(); it != paths.rend() && slots_.size() < slot_budget_; ++it) {
+        if (slots_.count(*it) != 0) continue;
+        slots_[*it];
+        queue_.push_front(*it);
+    }
+    waiting_.store(queue_.size(), std::memory_order_release);
+}
+
+bool directory_prefetch::help() {
+    // Threads with nothing else to do call this again and again: when nothing waits, they must
+    // not keep the walk from its lock.
+    if (waiting_.load(std::memory_order_acquire) == 0) return false;
     std::string path;
-    std::vector<std::pair<std::string, entry_kind>> entries;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Listings made ahead and not yet taken hold memory: past the budget, wait for the walk.
+        if (held_entries_ >= entry_budget_) return false;
+        while (!queue_.empty()) {
+            path = std::move(queue_.front());
+            queue_.pop_front();
+            const auto found = slots_.find(path);
+            if (found != slots_.end() && found->second.state == slot::pending) {
+                found->second.state = slot::running;
+                break;
+            }
+            path.clear();
+        }
+        waiting_.store(queue_.size(), std::memory_order_release);
+        if (path.empty()) return false;
+    }
+    directory_listing listing = list_directory(path);
+    // The directories below come next in the walk's order.
+    const std::vector<std::string> below = directories_below(path, listing);
+    std::lock_guard<std::mutex> lock(mutex_);
+    enqueue_front(below);
+    slot& s = slots_[path];
+    held_entries_ += listing.entries.size() + 1;
+    s.listing = std::move(listing);
+    s.state = slot::done;
+    done_.notify_all();
+    return true;
+}
+
+directory_listing directory_prefetch::take(const std::string& path, bool* listed_ahead) {
+    *listed_ahead = false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto found = slots_.find(path);
+    if (found == slots_.end() || found->second.state == slot::pending) {
+        // Nobody has started on it: listed here, and its place in the queue is passed over.
+        if (found != slots_.end()) slots_.erase(found);
+        lock.unlock();
+        return list_directory(path);
+    }
+    done_.wait(lock, [&] { return slots_[path].state == slot::done; });
+    found = slots_.find(path);
+    directory_listing listing = std::move(found->second.listing);
+    held_entries_ -= std::min(held_entries_, listing.entries.size() + 1);
+    slots_.erase(found);
+    *listed_ahead = true;
+    return listing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sequence
+
+struct operand_source::walk_frame {
+    std::shared_ptr<const walked_directory> directory;
     std::size_t next = 0;
 };
 
-operand_source::operand_source(const run_options& options) : options_(options) {}
+operand_source::operand_source(const run_options& options, directory_prefetch* prefetch)
+    : options_(options), prefetch_(prefetch) {}
 
 operand_source::~operand_source() { std::free(line_); }
 
@@ -80,82 +201,77 @@ bool operand_source::next_operand(std::string& word) {
     }
 }
 
-// Opens a directory of the walk and pushes its sorted entries; a directory that cannot be
-// opened or read gives its error line in its place.
-void operand_source::enter_directory(const std::string& path, run_item* error_out, bool* produced) {
-    DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) {
-        error_out->path = path;
-        error_out->error = std::strerror(errno);
-        *produced = true;
-        return;
+// Takes a directory of the walk and pushes its sorted entries; a directory that cannot be
+// opened or read gives its error line in its place (then true). The directories below it are
+// asked of the prefetch, so that other threads list them before the walk gets there.
+bool operand_source::enter_directory(const std::string& path, run_item& error_out) {
+    bool listed_ahead = false;
+    directory_listing listing =
+        prefetch_ != nullptr ? prefetch_->take(path, &listed_ahead) : list_directory(path);
+    bool produced = false;
+    if (!listing.error.empty()) {
+        error_out = run_item{};
+        error_out.path = path;
+        error_out.error = std::move(listing.error);
+        produced = true;
     }
-    auto frame = std::make_unique<walk_frame>();
-    frame->path = path;
-    const int fd = ::dirfd(dir);
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (entry == nullptr) {
-            if (errno != 0) {
-                error_out->path = path;
-                error_out->error = std::strerror(errno);
-                *produced = true;
-            }
-            break;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        const entry_kind kind = kind_of(fd, name, entry->d_type);
-        if (kind != entry_kind::skipped) frame->entries.emplace_back(name, kind);
+    if (!listing.opened) return produced;
+    // A listing made ahead has had its directories asked for by the one who made it.
+    if (prefetch_ != nullptr && !listed_ahead) {
+        const std::vector<std::string> below = directories_below(path, listing);
+        if (!below.empty()) prefetch_->request(below);
     }
-    ::closedir(dir);
-    // Byte order of the names: std::string compares its bytes as unsigned values.
-    std::sort(frame->entries.begin(), frame->entries.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    walk_.push_back(std::move(frame));
+    auto directory = std::make_shared<walked_directory>();
+    directory->path = path;
+    directory->entries = std::move(listing.entries);
+    walk_.push_back(walk_frame{std::move(directory), 0});
+    return produced;
 }
 
-bool operand_source::step_walk(run_item& item) {
+bool operand_source::step_walk(run_item& item, std::size_t max_files) {
     while (!walk_.empty()) {
-        walk_frame& top = *walk_.back();
-        if (top.next == top.entries.size()) {
+        walk_frame& top = walk_.back();
+        const auto& entries = top.directory->entries;
+        if (top.next == entries.size()) {
             walk_.pop_back();
             continue;
         }
-        const auto& [name, kind] = top.entries[top.next++];
-        std::string path = joined(top.path, name);
-        if (kind == entry_kind::regular) {
-            item = run_item{std::move(path), {}, false};
+        if (!entries[top.next].second) {
+            // The files that follow one another in this directory go out as one run.
+            std::size_t end = top.next;
+            while (end < entries.size() && !entries[end].second && end - top.next < max_files) ++end;
+            item = run_item{};
+            item.directory = top.directory;
+            item.first = top.next;
+            item.count = end - top.next;
+            top.next = end;
             return true;
         }
-        bool produced = false;
-        item = run_item{};
-        enter_directory(path, &item, &produced);
-        if (produced) return true;
+        const std::string path = joined_path(top.directory->path, entries[top.next++].first);
+        if (enter_directory(path, item)) return true;
     }
     return false;
 }
 
-bool operand_source::next(run_item& item) {
-    if (step_walk(item)) return true;
+bool operand_source::next(run_item& item, std::size_t max_files) {
+    if (max_files == 0) max_files = 1;
+    if (step_walk(item, max_files)) return true;
     std::string word;
     while (next_operand(word)) {
+        item = run_item{};
         if (word == "-") {
-            item = run_item{"-", {}, true};
+            item.path.push_back('-');  // (assigning "-" trips a false warning of GCC 12)
+            item.standard_input = true;
             if (options_.file_list_is_stdin && next_word_ >= options_.operands.size())
                 item.error = "standard input is the file list";
             return true;
         }
         if (options_.recursive && is_directory(word.c_str())) {
-            bool produced = false;
-            item = run_item{};
-            enter_directory(word, &item, &produced);
-            if (produced) return true;
-            if (step_walk(item)) return true;
+            if (enter_directory(word, item)) return true;
+            if (step_walk(item, max_files)) return true;
             continue;
         }
-        item = run_item{std::move(word), {}, false};
+        item.path = std::move(word);
         return true;
     }
     return false;

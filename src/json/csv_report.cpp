@@ -107,6 +107,11 @@ const char* csv_header() {
            "datum,datetime_utc,geotag_source,geotags,error\r\n";
 }
 
+int append_report_csv(text_buffer* buffer, const file_report* report) {
+    if (buffer == nullptr || report == nullptr) return -1;
+    return build(buffer, *report);
+}
+
 char* report_to_csv(const file_report* report) {
     if (report == nullptr) return nullptr;
     text_buffer b{};

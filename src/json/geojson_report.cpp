@@ -43,17 +43,24 @@ const char* geojson_head() { return "{\"type\":\"FeatureCollection\",\"features\
 const char* geojson_feature_separator() { return ",\n"; }
 const char* geojson_tail() { return "\n]}\n"; }
 
+int append_report_geojson_features(text_buffer* buffer, const file_report* report) {
+    if (buffer == nullptr || report == nullptr) return -1;
+    const int count = report->geotag_status >= 0 ? report->geotag_count : 0;
+    for (int i = 0; i < count && i < max_geotags; ++i) {
+        if ((i > 0 && buf_append_str(buffer, geojson_feature_separator()) != 0) ||
+            append_feature(buffer, *report, report->geotags[i]) != 0)
+            return -1;
+    }
+    return 0;
+}
+
 char* report_to_geojson_features(const file_report* report) {
     if (report == nullptr) return nullptr;
     text_buffer b{};
     if (buf_append(&b, "", 0) != 0) return nullptr;  // an empty text, not null, for no geotags
-    const int count = report->geotag_status >= 0 ? report->geotag_count : 0;
-    for (int i = 0; i < count && i < max_geotags; ++i) {
-        if ((i > 0 && buf_append_str(&b, geojson_feature_separator()) != 0) ||
-            append_feature(&b, *report, report->geotags[i]) != 0) {
-            std::free(b.data);
-            return nullptr;
-        }
+    if (append_report_geojson_features(&b, report) != 0) {
+        std::free(b.data);
+        return nullptr;
     }
     return b.data;
 }

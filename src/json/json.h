@@ -27,10 +27,14 @@ const char* field_type_name(field_type type);
 
 // A newly allocated one-line JSON text (the caller frees it with std::free), or null.
 char* report_to_json(const file_report* report);
+// The same line appended to a buffer: 0, or -1 when memory ran out (the buffer then holds part
+// of it). The CSV row and the GeoJSON features below have the same appending form.
+int append_report_json(text_buffer* buffer, const file_report* report);
 
 // The CSV form: the header row, and one newly allocated row per report (CRLF included), or null.
 const char* csv_header();
 char* report_to_csv(const file_report* report);
+int append_report_csv(text_buffer* buffer, const file_report* report);
 
 // The GeoJSON form: one FeatureCollection is the head, the features of every report with the
 // separator between any two, and the tail. A report gives its Point features, separated, as a
@@ -39,3 +43,4 @@ const char* geojson_head();
 const char* geojson_feature_separator();
 const char* geojson_tail();
 char* report_to_geojson_features(const file_report* report);
+int append_report_geojson_features(text_buffer* buffer, const file_report* report);

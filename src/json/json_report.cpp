@@ -189,6 +189,11 @@ int build(text_buffer* b, const file_report& r) {
 
 }  // namespace
 
+int append_report_json(text_buffer* buffer, const file_report* report) {
+    if (buffer == nullptr || report == nullptr) return -1;
+    return build(buffer, *report);
+}
+
 char* report_to_json(const file_report* report) {
     if (report == nullptr) return nullptr;
     text_buffer b{};
