@@ -22,6 +22,18 @@ constexpr const char* out_of_memory_text = "out of memory";
 constexpr const char* by_magic = "magic";
 constexpr const char* by_extension = "extension";
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool checked_allocations = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool checked_allocations = true;
+#else
+constexpr bool checked_allocations = false;
+#endif
+#else
+constexpr bool checked_allocations = false;
+#endif
+
 void reset_report(file_report* report, const char* path) {
     *report = file_report{};
     report->path = dup_string(path != nullptr ? path : "");
@@ -266,8 +278,15 @@ int analyze_file(analysis_context& ctx, const char* path, file_report* report) {
                                 : static_cast<uint64_t>(size) < header_window_size
                                     ? static_cast<uint64_t>(size)
                                     : header_window_size;
-    // Shared, so that the geotag search can take the window as the first bytes of the file.
-    std::shared_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[window_len > 0 ? window_len : 1]);
+    // Shared, so that the geotag search can take the window as the first bytes of the file. The
+    // context keeps the buffer for the next file once nothing else holds it.
+    // Under AddressSanitizer every window is allocated to its exact length, so that a read past
+    // what the file gave is caught rather than finding the last file's bytes.
+    std::shared_ptr<uint8_t[]>& spare = ctx.window_buffer;
+    if (!spare || spare.use_count() != 1 || checked_allocations)
+        spare = std::shared_ptr<uint8_t[]>(new (std::nothrow) uint8_t[
+            checked_allocations ? (window_len > 0 ? window_len : 1) : header_window_size]);
+    std::shared_ptr<uint8_t[]> window = spare;
     uint8_t* const buffer = window.get();
     if (buffer == nullptr) {
         std::free(report->error);

@@ -430,7 +430,7 @@ public:
         : options_(options), streams_(streams), progress_(progress),
           prefetch_(prefetch_slots, prefetch_entries),
           source_(options, options.recursive ? &prefetch_ : nullptr),
-          window_(4 * std::size_t(options.jobs)) {}
+          window_(2 * std::size_t(options.jobs)) {}
 
     int run() {
         report_writer writer(progress_, options_.form);
@@ -469,7 +469,7 @@ private:
     // Directories listed ahead of the walk: paths asked for, and entries held, at most. About
     // 4 MiB when full, whatever the size of the tree.
     static constexpr std::size_t prefetch_slots = 16384;
-    static constexpr std::size_t prefetch_entries = 65536;
+    static constexpr std::size_t prefetch_entries = 16384;
 
     void work() {
         worker w;

@@ -97,6 +97,9 @@ struct analysis_context {
     // Off for identification and decoding alone: no file is searched, and reports have no
     // geotag collection.
     bool search_geotags = true;
+    // The buffer of the last header window, used again for the next file when no view of the
+    // last one is left.
+    std::shared_ptr<uint8_t[]> window_buffer;
 };
 
 // Installs the process's SIGBUS handler for mapped files; true when mappings are safe to use.

@@ -40,7 +40,7 @@ int append_field(text_buffer* b, const char* text, bool untrusted) {
 int append_number(text_buffer* b, double value) {
     // Geotags hold finite numbers only; a field that could not be one stays empty.
     if (!std::isfinite(value)) return 0;
-    return buf_printf(b, "%.17g", value);
+    return buf_append_double(b, value);
 }
 
 const char* status_word(const file_report& r) {

@@ -12,7 +12,7 @@ const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
 int append_number(text_buffer* b, double value) {
     // Geotags hold finite numbers only, as every coordinate of the document must be.
     if (!std::isfinite(value)) return buf_append_str(b, "null");
-    return buf_printf(b, "%.17g", value);
+    return buf_append_double(b, value);
 }
 
 int append_feature(text_buffer* b, const file_report& r, const geotag& g) {

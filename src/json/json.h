@@ -18,6 +18,10 @@ struct text_buffer {
 int buf_append(text_buffer* buf, const void* bytes, uint64_t n);
 int buf_append_str(text_buffer* buf, const char* text);
 int buf_printf(text_buffer* buf, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Numbers as "%lld", "%llu" and "%.17g" write them, without the cost of a format.
+int buf_append_int(text_buffer* buf, int64_t value);
+int buf_append_uint(text_buffer* buf, uint64_t value);
+int buf_append_double(text_buffer* buf, double value);
 int json_append_string(text_buffer* buf, const char* text);
 // Texts from a file or a path must not drive the user's terminal: with terminal set, control
 // bytes other than tab are appended as \xNN; otherwise the text is appended as it stands.

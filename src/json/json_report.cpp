@@ -27,7 +27,7 @@ const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
 // JSON has no number for NaN or an infinity: such a value is written as the string the text
 // report shows for it, so that every line stays valid JSON.
 int append_double(text_buffer* b, double value, const char* display) {
-    if (std::isfinite(value)) return buf_printf(b, "%.17g", value);
+    if (std::isfinite(value)) return buf_append_double(b, value);
     if (display != nullptr) return json_append_string(b, display);
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);
@@ -35,7 +35,10 @@ int append_double(text_buffer* b, double value, const char* display) {
 }
 
 int append_field(text_buffer* b, const decoded_field& f) {
-    if (buf_printf(b, "{\"offset\":%u,\"size\":%u,\"name\":", f.offset, f.size) != 0) return -1;
+    if (buf_append_str(b, "{\"offset\":") != 0 || buf_append_uint(b, f.offset) != 0 ||
+        buf_append_str(b, ",\"size\":") != 0 || buf_append_uint(b, f.size) != 0 ||
+        buf_append_str(b, ",\"name\":") != 0)
+        return -1;
     if (json_append_string(b, f.name) != 0) return -1;
     if (buf_append_str(b, ",\"type\":") != 0) return -1;
     if (json_append_string(b, field_type_name(f.type)) != 0) return -1;
@@ -50,9 +53,9 @@ int append_field(text_buffer* b, const decoded_field& f) {
     else if (f.is_float)
         r = append_double(b, f.float_value, f.display);
     else if (!is_signed)
-        r = buf_printf(b, "%llu", static_cast<unsigned long long>(f.uint_value));
+        r = buf_append_uint(b, f.uint_value);
     else
-        r = buf_printf(b, "%lld", static_cast<long long>(f.int_value));
+        r = buf_append_int(b, f.int_value);
     if (r != 0) return -1;
     if (f.unavailable && buf_append_str(b, ",\"unavailable\":\"beyond header window / EOF\"") != 0)
         return -1;
@@ -107,9 +110,10 @@ int build(text_buffer* b, const file_report& r) {
         return -1;
     if (buf_append_str(b, ",\"size\":") != 0) return -1;
     if ((r.size < 0 ? buf_append_str(b, "null")
-                    : buf_printf(b, "%lld", static_cast<long long>(r.size))) != 0)
+                    : buf_append_int(b, r.size)) != 0)
         return -1;
-    if (buf_printf(b, ",\"identified\":%s", r.identified ? "true" : "false") != 0) return -1;
+    if (buf_append_str(b, r.identified ? ",\"identified\":true" : ",\"identified\":false") != 0)
+        return -1;
     if (r.error != nullptr &&
         (buf_append_str(b, ",\"error\":") != 0 || json_append_string(b, r.error) != 0))
         return -1;
@@ -121,7 +125,9 @@ int build(text_buffer* b, const file_report& r) {
         return buf_append_str(b, "}");
     }
 
-    if (buf_printf(b, ",\"format\":{\"task\":%d,\"ext\":", static_cast<int>(r.task)) != 0) return -1;
+    if (buf_append_str(b, ",\"format\":{\"task\":") != 0 ||
+        buf_append_int(b, static_cast<int>(r.task)) != 0 || buf_append_str(b, ",\"ext\":") != 0)
+        return -1;
     if (json_append_string(b, r.ext) != 0 || buf_append_str(b, ",\"name\":") != 0 ||
         json_append_string(b, r.name) != 0 || buf_append_str(b, ",\"kind\":") != 0 ||
         json_append_string(b, kind_word(r.kind)) != 0 || buf_append_str(b, ",\"endian\":") != 0 ||
@@ -137,7 +143,9 @@ int build(text_buffer* b, const file_report& r) {
         if (hex == nullptr) return -1;
         int rc = buf_append_str(b, ",\"magic\":{\"bytes\":");
         if (rc == 0) rc = json_append_string(b, hex);
-        if (rc == 0) rc = buf_printf(b, ",\"offset\":%u}", r.magic_offset);
+        if (rc == 0) rc = buf_append_str(b, ",\"offset\":");
+        if (rc == 0) rc = buf_append_uint(b, r.magic_offset);
+        if (rc == 0) rc = buf_append_str(b, "}");
         std::free(hex);
         if (rc != 0) return -1;
     }
@@ -148,7 +156,9 @@ int build(text_buffer* b, const file_report& r) {
             if (i > 0 && buf_append_str(b, ",") != 0) return -1;
             if (buf_append_str(b, "{\"ext\":") != 0 ||
                 json_append_string(b, r.candidates[i].ext) != 0 ||
-                buf_printf(b, ",\"task\":%d}", static_cast<int>(r.candidates[i].task)) != 0)
+                buf_append_str(b, ",\"task\":") != 0 ||
+                buf_append_int(b, static_cast<int>(r.candidates[i].task)) != 0 ||
+                buf_append_str(b, "}") != 0)
                 return -1;
         }
         if (buf_append_str(b, "]") != 0) return -1;

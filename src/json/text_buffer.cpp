@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,26 @@ int buf_append(text_buffer* buf, const void* bytes, uint64_t n) {
     buf->length += n;
     buf->data[buf->length] = '\0';
     return 0;
+}
+
+int buf_append_int(text_buffer* buf, int64_t value) {
+    char text[24];
+    const auto done = std::to_chars(text, text + sizeof text, value);
+    return buf_append(buf, text, static_cast<uint64_t>(done.ptr - text));
+}
+
+int buf_append_uint(text_buffer* buf, uint64_t value) {
+    char text[24];
+    const auto done = std::to_chars(text, text + sizeof text, value);
+    return buf_append(buf, text, static_cast<uint64_t>(done.ptr - text));
+}
+
+// std::to_chars with a precision writes what printf writes with that precision.
+int buf_append_double(text_buffer* buf, double value) {
+    char text[64];
+    const auto done = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    if (done.ec != std::errc()) return buf_printf(buf, "%.17g", value);
+    return buf_append(buf, text, static_cast<uint64_t>(done.ptr - text));
 }
 
 int buf_append_str(text_buffer* buf, const char* text) {
