@@ -225,7 +225,6 @@ private:
     std::span<const uint8_t> memory_;
 };
 
-// Texts that come from a file or a path must not drive the user's terminal: when the output is
-// a terminal, control bytes other than tab are written as \xNN. Elsewhere they pass unchanged.
+// Whether a stream goes to a terminal, where texts from files are shown escaped (see
+// buf_append_untrusted).
 bool stream_is_terminal(std::FILE* stream);
-void write_untrusted(std::FILE* stream, std::string_view text, bool terminal);

@@ -71,15 +71,3 @@ char* hex_spaced(const uint8_t* bytes, std::size_t n) { return hex_text(bytes, n
 
 bool stream_is_terminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
 
-void write_untrusted(std::FILE* stream, std::string_view text, bool terminal) {
-    if (!terminal) {
-        std::fwrite(text.data(), 1, text.size(), stream);
-        return;
-    }
-    for (unsigned char c : text) {
-        if ((c < 0x20 && c != '\t') || c == 0x7f)
-            std::fprintf(stream, "\\x%02x", c);
-        else
-            std::fputc(c, stream);
-    }
-}

@@ -112,12 +112,4 @@ int append_report_csv(text_buffer* buffer, const file_report* report) {
     return build(buffer, *report);
 }
 
-char* report_to_csv(const file_report* report) {
-    if (report == nullptr) return nullptr;
-    text_buffer b{};
-    if (build(&b, *report) != 0) {
-        std::free(b.data);
-        return nullptr;
-    }
-    return b.data;
-}
+char* report_to_csv(const file_report* report) { return report_text(report, append_report_csv); }

@@ -29,6 +29,9 @@ int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal)
 
 const char* field_type_name(field_type type);
 
+// What an appending form of a report gives as a newly allocated text, or null when it fails.
+char* report_text(const file_report* report, int (*append)(text_buffer*, const file_report*));
+
 // A newly allocated one-line JSON text (the caller frees it with std::free), or null.
 char* report_to_json(const file_report* report);
 // The same line appended to a buffer: 0, or -1 when memory ran out (the buffer then holds part

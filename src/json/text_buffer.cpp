@@ -95,6 +95,16 @@ static int utf8_sequence_length(const unsigned char* p) {
     return 0;
 }
 
+char* report_text(const file_report* report, int (*append)(text_buffer*, const file_report*)) {
+    if (report == nullptr) return nullptr;
+    text_buffer b{};
+    if (append(&b, report) != 0) {
+        std::free(b.data);
+        return nullptr;
+    }
+    return b.data;
+}
+
 int json_append_string(text_buffer* buf, const char* text) {
     if (text == nullptr) return buf_append_str(buf, "null");
     if (buf_append(buf, "\"", 1) != 0) return -1;
