@@ -14,6 +14,7 @@
 #include <optional>
 #include <sched.h>
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -101,6 +102,11 @@ struct stdin_bytes {
 
 stdin_bytes read_standard_input() {
     stdin_bytes in;
+    // A file given as standard input says how much to hold; a pipe grows the buffer as it comes.
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        in.bytes.reserve(static_cast<std::size_t>(
+            static_cast<uint64_t>(st.st_size) < whole_file_cap ? st.st_size : whole_file_cap));
     uint8_t chunk[1 << 16];
     for (;;) {
         const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
@@ -118,18 +124,14 @@ stdin_bytes read_standard_input() {
     return in;
 }
 
-// What a worker owns: its analysis context, its report record and its rendering buffer, used
-// for one file after another.
+// What a worker owns: its analysis context and its report record, used for one file after
+// another.
 struct worker {
     analysis_context ctx;
     file_report report{};
-    text_buffer buffer{};
 
     worker() { ctx.map_files = enable_file_mapping(); }
-    ~worker() {
-        free_report(&report);
-        std::free(buffer.data);
-    }
+    ~worker() { free_report(&report); }
     worker(const worker&) = delete;
     worker& operator=(const worker&) = delete;
 
