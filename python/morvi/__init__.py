@@ -66,7 +66,15 @@ class _Identification(ctypes.Structure):
 
 
 def _load(path):
+    # CDLL releases the GIL for the length of each call, so that threads analyse files at once.
+    # The calls that take a microsecond or less go through PyDLL, which keeps it: handing the
+    # GIL to another thread and back costs more than they do, and with many threads the
+    # hand-offs alone would make the work slower.
     lib = ctypes.CDLL(path)
+    quick = ctypes.PyDLL(path)
+    for name in ("morvi_identify_buffer", "morvi_free", "morvi_version", "morvi_result_text",
+                 "morvi_format_count", "morvi_format_at"):
+        setattr(lib, name, getattr(quick, name))
     # The reports are allocated by the library and released by it: c_void_p keeps ctypes from
     # turning them into bytes and losing the pointer.
     lib.morvi_report_path.argtypes = [ctypes.c_char_p, ctypes.c_uint, ctypes.POINTER(_Result)]

@@ -91,6 +91,9 @@ char* morvi_report_path(const char* path, unsigned flags, morvi_result* result) 
     // is a result, never an exception through C.
     try {
         analysis_context ctx = library_context(flags);
+        // The search starts from the header window the analysis read: a photo's segments are
+        // found there, without reading the whole file into memory.
+        const file_bytes_reuse scope(ctx);
         file_report report{};
         const int status = analyze_file(ctx, path, &report);
         return finish_report(report, status, result);
