@@ -1,7 +1,8 @@
 // Allocation probe, loaded with LD_PRELOAD into the processes the benchmark runs. It records,
 // per process, the largest single heap request, the peak of live heap bytes and the largest
 // anonymous mapping the program asked for itself, and at exit appends one line for each
-// process named morvi to the file that MORVI_BENCH_PROBE names:
+// process named morvi, or morvi_lib_calls (the library's driver), to the file that
+// MORVI_BENCH_PROBE names:
 //     pid largest_request peak_live_heap largest_anon_map requests_of_64MiB_or_more
 // Peak resident memory misses a large allocation whose pages are never touched; this does not.
 // It interposes malloc and friends over glibc's own entry points, so it needs no dlsym and
@@ -80,7 +81,8 @@ char* put_number(char* out, std::size_t v) {
 }
 
 __attribute__((destructor)) void report() {
-    if (std::strcmp(program_invocation_short_name, "morvi") != 0) return;
+    const char* name = program_invocation_short_name;
+    if (std::strcmp(name, "morvi") != 0 && std::strcmp(name, "morvi_lib_calls") != 0) return;
     const char* path = std::getenv("MORVI_BENCH_PROBE");
     if (path == nullptr || *path == '\0') return;
     char line[160];

@@ -1,12 +1,18 @@
 """Checks of the benchmark's own makers: the large files are the containers they claim to be
 (every structure tiles its parent exactly, so a walk that steps by sizes lands where a muxer's
 reader would), the corpus selection is deterministic and fair to every format, the tree corpora
-keep the nesting they are laid out from, and the parallel floor meets every file of a tree once.
+keep the nesting they are laid out from, the parallel floor meets every file of a tree once, the
+floor given a list opens the files it names, the Python threads share the blobs out once each,
+the library's driver writes what the program writes, and a library target is never passed by a
+program that costs no more than the floor.
 
     python3 -m unittest discover -s bench -p 'test_*.py'
 """
 
 import collections
+import importlib.machinery
+import importlib.util
+import json
 import os
 import shutil
 import struct
@@ -20,6 +26,21 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import corpus  # noqa: E402
 import large_files  # noqa: E402
+import python_calls  # noqa: E402
+
+BENCH = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(BENCH)
+SHARED_CORPUS = os.path.join(REPO, "..", "shared", "corpus")
+RELEASE = os.path.join(BENCH, "work", "build-release")
+
+
+def load_run():
+    """bench/run as a module (it has no .py suffix)."""
+    loader = importlib.machinery.SourceFileLoader("bench_run", os.path.join(BENCH, "run"))
+    spec = importlib.util.spec_from_loader("bench_run", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
 
 SIZES = {"small": 4 << 20, "large": (4 << 30) + 12345}
 
@@ -315,6 +336,141 @@ class TreeFloor(unittest.TestCase):
         code, counts = self.run_floor("-j", "2", os.path.join(self.root, "missing"))
         self.assertEqual(code, 2)
         self.assertEqual(counts["errors"], 1)
+
+
+@unittest.skipIf(shutil.which("g++") is None or shutil.which("strace") is None, "needs g++ and strace")
+class FloorList(unittest.TestCase):
+    def test_a_list_opens_the_files_it_names_in_order_as_operands_do(self):
+        with tempfile.TemporaryDirectory() as d:
+            floor = os.path.join(d, "floor")
+            subprocess.run(["g++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror",
+                            os.path.join(BENCH, "floor.cpp"), "-o", floor], check=True)
+            names = [os.path.join(d, n) for n in ("b file", "a", "c\nline")]
+            for i, n in enumerate(names):
+                with open(n, "wb") as f:
+                    f.write(b"x" * (i * 70000))
+            listing = os.path.join(d, "list")
+            with open(listing, "wb") as f:
+                # An empty entry (two NULs in a row) names no file.
+                f.write(b"\0".join(os.fsencode(n) for n in names) + b"\0\0")
+
+            def opened(*argv):
+                trace = os.path.join(d, "trace")
+                r = subprocess.run(["strace", "-qq", "-e", "trace=openat", "-xx", "-o", trace, floor, *argv])
+                paths = []
+                with open(trace) as f:
+                    lines = f.read().splitlines()
+                for line in lines:
+                    if "openat(" in line and "O_NONBLOCK" in line:
+                        quoted = line.split('"')[1]
+                        paths.append(bytes.fromhex(quoted.replace("\\x", "")).decode())
+                return r.returncode, paths
+
+            self.assertEqual(opened("--list", listing), (0, names))
+            self.assertEqual(opened(*names), (0, names))
+            with open(listing, "ab") as f:
+                f.write(os.fsencode(os.path.join(d, "missing")) + b"\0")
+            self.assertEqual(opened("--list", listing), (2, names))
+
+
+class PythonThreads(unittest.TestCase):
+    def test_every_blob_is_called_once_whatever_the_thread_count(self):
+        import threading
+        import time
+        for blobs, threads in ((1000, 1), (1000, 3), (1000, 8), (3, 8)):
+            with self.subTest(blobs=blobs, threads=threads):
+                calls, workers = collections.Counter(), set()
+
+                def call(blob, name):
+                    calls[name] += 1
+                    workers.add(threading.get_ident())
+                    if blob % 7 == 0:
+                        time.sleep(0)  # lets the other threads take blobs meanwhile
+
+                seconds = python_calls.threaded(call, list(range(blobs)), ["n%d" % i for i in range(blobs)],
+                                                threads)
+                self.assertEqual(calls, collections.Counter("n%d" % i for i in range(blobs)))
+                self.assertLessEqual(len(workers), threads)
+                self.assertGreater(seconds, 0)
+
+
+@unittest.skipUnless(os.path.exists(os.path.join(RELEASE, "libmorvi.so.1"))
+                     and os.path.exists(os.path.join(RELEASE, "morvi")) and shutil.which("g++"),
+                     "needs bench/run's Release build")
+class LibraryDriver(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.calls = os.path.join(cls.dir.name, "morvi_lib_calls")
+        subprocess.run(["g++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-pthread",
+                        "-I", os.path.join(REPO, "include"), os.path.join(BENCH, "lib_calls.cpp"),
+                        "-o", cls.calls, "-L", RELEASE, "-lmorvi", "-Wl,-rpath," + RELEASE], check=True)
+        cls.files = sorted(os.path.join(root, n) for root, _, names in os.walk(SHARED_CORPUS) for n in names)
+        cls.files.append(os.path.join(cls.dir.name, "missing"))
+        cls.listing = os.path.join(cls.dir.name, "list")
+        with open(cls.listing, "wb") as f:
+            f.write(b"".join(os.fsencode(p) + b"\0" for p in cls.files))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_report_writes_the_lines_and_status_of_the_program(self):
+        program = subprocess.run([os.path.join(RELEASE, "morvi"), "--json", "-j", "1", "-0",
+                                  "--files-from", self.listing], capture_output=True)
+        for argv in (["--list", self.listing], self.files):
+            with self.subTest(form=argv[0]):
+                library = subprocess.run([self.calls, "report", *argv], capture_output=True)
+                self.assertEqual(library.stdout, program.stdout)
+                self.assertEqual(library.returncode, program.returncode)
+        self.assertEqual(program.stdout.count(b"\n"), len(self.files))
+        self.assertEqual(program.returncode, 2)  # the missing file
+
+    def test_memory_identifies_what_the_program_identifies(self):
+        r = subprocess.run([self.calls, "memory", self.listing, "2", "0.01", "3"], capture_output=True,
+                           check=True)
+        found = json.loads(r.stdout)
+        program = subprocess.run([os.path.join(RELEASE, "morvi"), "--json", "-j", "1", *self.files[:-1]],
+                                 capture_output=True)
+        lines = [json.loads(line) for line in program.stdout.splitlines()]
+        self.assertEqual(found["files"], len(self.files))
+        self.assertEqual(found["identified"], sum(1 for line in lines if line["identified"]))
+        self.assertEqual(found["by_magic"], sum(1 for line in lines if line.get("identified_by") == "magic"))
+        for call in ("report_buffer", "identify_buffer"):
+            self.assertGreater(found[call]["one_thread_per_second"], 0)
+            self.assertEqual(len(found[call]["threads_samples"]), 2)
+
+
+class LibraryTargets(unittest.TestCase):
+    def library(self, program_s, floor_s):
+        n = 1000
+        py = {"morvi.identify": 0.004, "magic.from_buffer": 0.7, "morvi.report": 0.01,
+              "morvi.report, 1 threads": 0.01, "morvi.report, 8 threads": 0.002,
+              "morvi.identify, 1 threads": 0.004, "morvi.identify, 8 threads": 0.001}
+        rate = {"one_thread_per_second": 1e5, "threads_per_second": 6e5}
+        return {"corpora": [{"name": "mixed", "files": n, "bytes": 1}], "threads": 8, "processors": 15,
+                "python": {"files": n, "timings": {k: {"median": v} for k, v in py.items()}},
+                "memory": {"identify_median_ns": 500.0, "report_buffer": rate, "identify_buffer": rate},
+                "timings": {"mixed|program": {"median": program_s}, "mixed|floor": {"median": floor_s}},
+                "checks": {"mixed": {"library": {"lines": n}}}}
+
+    def test_identify_is_judged_on_the_program_above_the_floor(self):
+        run = load_run()
+        rows = run.library_targets(self.library(program_s=0.0112, floor_s=0.0100))
+        self.assertEqual([ok for *_, ok in rows], [True, True, True, True])
+        # 0.5 us against 1.2 us above the floor.
+        self.assertEqual(rows[1][1], "0.42")
+        # 0.5 us against 0.2 us: 2.5, over the goal of 2.
+        rows = run.library_targets(self.library(program_s=0.0102, floor_s=0.0100))
+        self.assertEqual(rows[1][1], "2.50")
+        self.assertFalse(rows[1][3])
+
+    def test_a_program_no_dearer_than_the_floor_is_a_miss_not_a_negative_ratio(self):
+        run = load_run()
+        for program_s in (0.0100, 0.0090):
+            rows = run.library_targets(self.library(program_s=program_s, floor_s=0.0100))
+            self.assertFalse(rows[1][3])
+            self.assertEqual(rows[1][1], "program not above the floor")
 
 
 if __name__ == "__main__":
