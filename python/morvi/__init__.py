@@ -2,8 +2,10 @@
 
 A thin layer over libmorvi's C API (morvi.h) through ctypes, so one package serves every
 Python 3. The reports are the dicts that ``json.loads`` gives for the lines ``morvi --json``
-prints. Any number of threads may call at once: every library call owns its state, and ctypes
-releases the GIL for the length of each call.
+prints. Any number of threads may call at once: every library call owns its state. analyze()
+releases the GIL while the library reads and analyses the file, and report() does for a large
+buffer; the calls of a few microseconds keep it, since handing it to another thread would cost
+more.
 
     import morvi
     morvi.analyze("photo.jpg")["geotags"]           # [{"latitude": 43.46..., ...}]
@@ -36,6 +38,8 @@ _NO_GEOTAGS = 1
 # morvi_identify_buffer reads no further than this, so only that much of a buffer that has to
 # be copied is copied.
 _IDENTIFY_WINDOW = 65536
+# Buffers from this size on are reported with the GIL released (see _load).
+_RELEASE_GIL_FROM = 1 << 20
 
 
 class _Result(ctypes.Structure):
@@ -75,6 +79,9 @@ def _load(path):
     for name in ("morvi_identify_buffer", "morvi_free", "morvi_version", "morvi_result_text",
                  "morvi_format_count", "morvi_format_at"):
         setattr(lib, name, getattr(quick, name))
+    # The report of a small buffer takes a few microseconds: it keeps the GIL too. A large one
+    # may be scanned for its Exif block through megabytes, and lets other threads run meanwhile.
+    lib.morvi_report_buffer_held = quick.morvi_report_buffer
     # The reports are allocated by the library and released by it: c_void_p keeps ctypes from
     # turning them into bytes and losing the pointer.
     lib.morvi_report_path.argtypes = [ctypes.c_char_p, ctypes.c_uint, ctypes.POINTER(_Result)]
@@ -82,6 +89,8 @@ def _load(path):
     lib.morvi_report_buffer.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
                                         ctypes.c_uint, ctypes.POINTER(_Result)]
     lib.morvi_report_buffer.restype = ctypes.c_void_p
+    quick.morvi_report_buffer.argtypes = lib.morvi_report_buffer.argtypes
+    quick.morvi_report_buffer.restype = ctypes.c_void_p
     lib.morvi_identify_buffer.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
                                           ctypes.POINTER(_Identification)]
     lib.morvi_identify_buffer.restype = ctypes.c_int
@@ -205,7 +214,8 @@ def report(data, name=None, *, geotags=True):
     raw_name = None if name is None else _encoded_name(name, "name")
     pointer_arg, size = _buffer_of(data)
     result = _Result()
-    pointer = _lib.morvi_report_buffer(pointer_arg, size, raw_name, _flags(geotags), result)
+    call = _lib.morvi_report_buffer if size >= _RELEASE_GIL_FROM else _lib.morvi_report_buffer_held
+    pointer = call(pointer_arg, size, raw_name, _flags(geotags), result)
     return _take_report(pointer, result)
 
 

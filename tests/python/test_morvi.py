@@ -316,6 +316,7 @@ def test_running_out_of_memory_raises_memory_error(monkeypatch):
 
     real = morvi._lib
     fake = types.SimpleNamespace(morvi_report_path=no_memory, morvi_report_buffer=no_memory,
+                                 morvi_report_buffer_held=no_memory,
                                  morvi_result_text=real.morvi_result_text,
                                  morvi_free=real.morvi_free)
     monkeypatch.setattr(morvi, "_lib", fake)
