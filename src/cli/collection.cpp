@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <sched.h>
@@ -62,6 +61,14 @@ struct batch_output {
     ~batch_output() { std::free(out.data); }
 
     void add_error(std::string line) { errors.push_back(error_note{out.length, std::move(line)}); }
+    // Empties it for the next batch, keeping what it allocated.
+    void clear() {
+        out.length = 0;
+        if (out.data != nullptr) out.data[0] = '\0';
+        errors.clear();
+        statuses.clear();
+        has_features = false;
+    }
 };
 
 struct output_streams {
@@ -409,10 +416,7 @@ int run_sequential(const run_options& options, const output_streams& streams, pr
     run_item item;
     batch_output one;
     while (source.next(item)) {
-        truncate(one.out, 0);
-        one.errors.clear();
-        one.statuses.clear();
-        one.has_features = false;
+        one.clear();
         progress.count(w.analyse(item, item.path_of(0), options, streams, one));
         writer.write(one);
         progress.tick();
@@ -432,7 +436,7 @@ public:
         : options_(options), streams_(streams), progress_(progress),
           prefetch_(prefetch_slots, prefetch_entries),
           source_(options, options.recursive ? &prefetch_ : nullptr),
-          window_(2 * std::size_t(options.jobs)) {}
+          slots_(2 * std::size_t(options.jobs)) {}
 
     int run() {
         report_writer writer(progress_, options_.form);
@@ -441,16 +445,18 @@ public:
 
         std::unique_lock<std::mutex> lock(results_mutex_);
         for (;;) {
-            const auto found = done_.find(written_);
-            if (found != done_.end()) {
-                batch_output batch = std::move(found->second);
-                done_.erase(found);
-                ++written_;
-                room_.notify_all();
+            slot& next = slots_[written_ % slots_.size()];
+            if (next.ready) {
+                // The slot is this thread's until it is marked free again: the workers wait for
+                // room in the window before they write to it.
                 lock.unlock();
-                writer.write(batch);
+                writer.write(next.output);
+                next.output.clear();
                 progress_.tick();
                 lock.lock();
+                next.ready = false;
+                ++written_;
+                room_.notify_all();
                 continue;
             }
             if (total_known_ && written_ >= total_batches_) break;
@@ -513,14 +519,16 @@ private:
             if (items.empty()) return;
             {
                 std::unique_lock<std::mutex> lock(results_mutex_);
-                room_.wait(lock, [&] { return index < written_ + window_; });
+                room_.wait(lock, [&] { return index < written_ + slots_.size(); });
             }
-            batch_output results;
+            // The batch's slot is free and stays this worker's until it is marked ready. Its
+            // buffer, kept from the slot's last batch, seldom needs to grow.
+            slot& mine = slots_[index % slots_.size()];
             for (const run_item& item : items)
                 for (std::size_t i = 0; i < item.count; ++i)
-                    progress_.count(w.analyse(item, item.path_of(i), options_, streams_, results));
+                    progress_.count(w.analyse(item, item.path_of(i), options_, streams_, mine.output));
             std::lock_guard<std::mutex> lock(results_mutex_);
-            done_.emplace(index, std::move(results));
+            mine.ready = true;
             if (index == written_) ready_.notify_one();
         }
     }
@@ -535,11 +543,17 @@ private:
     uint64_t next_batch_ = 0;
     bool source_done_ = false;
 
-    std::mutex results_mutex_;       // everything below
+    // A window of batches, one slot each, taken in turn: batch i goes to slot i modulo their
+    // number once the batch that slot held before is written.
+    struct slot {
+        batch_output output;
+        bool ready = false;  // guarded by results_mutex_
+    };
+
+    std::mutex results_mutex_;       // the slots' flags and everything below
     std::condition_variable room_;   // the window has room for a batch
     std::condition_variable ready_;  // the next batch to write is done, or the end is known
-    const std::size_t window_;
-    std::map<uint64_t, batch_output> done_;
+    std::vector<slot> slots_;
     uint64_t written_ = 0;
     uint64_t total_batches_ = 0;
     bool total_known_ = false;
