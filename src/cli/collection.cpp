@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <malloc.h>
 #include <optional>
 #include <sched.h>
 #include <stdio_ext.h>
@@ -453,6 +454,9 @@ public:
                 writer.write(next.output);
                 next.output.clear();
                 progress_.tick();
+                // The workers' heaps keep what they freed, a little more as the run goes on: it is
+                // given back now and then, so that memory stays what the window needs.
+                if ((written_ + 1) % trim_every == 0) ::malloc_trim(0);
                 lock.lock();
                 next.ready = false;
                 ++written_;
@@ -478,6 +482,8 @@ private:
     // 4 MiB when full, whatever the size of the tree.
     static constexpr std::size_t prefetch_slots = 16384;
     static constexpr std::size_t prefetch_entries = 16384;
+    // Batches written between two hand-backs of freed memory.
+    static constexpr uint64_t trim_every = 512;
 
     void work() {
         worker w;
