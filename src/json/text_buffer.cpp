@@ -111,6 +111,10 @@ int json_append_string(text_buffer* buf, const char* text) {
     // Runs of bytes that need no escape are appended in one piece.
     const char* run = text;
     for (const char* p = text;;) {
+        // Plain printable ASCII, nearly all of any text, is stepped over without a closer look.
+        while (static_cast<unsigned char>(*p) >= 0x20 && static_cast<unsigned char>(*p) < 0x80 &&
+               *p != '"' && *p != '\\')
+            ++p;
         auto c = static_cast<unsigned char>(*p);
         const char* escape = nullptr;
         char unicode[8];
