@@ -66,7 +66,7 @@ package_file(libmorvi1 library)
 control(${library} Section "^libs$")
 control(${library} Depends "(^|, )libc6( |,|$)")
 control(${library} Description "^identify file formats and extract geotags - shared library\n")
-contents(${library} "/usr/lib/[a-z0-9_-]+/libmorvi\\.so\\.1" "/usr/lib/[a-z0-9_-]+/libmorvi\\.so\\.${VERSION}")
+contents(${library} "/usr/lib/([a-z0-9_-]+/)?libmorvi\\.so\\.1" "/usr/lib/([a-z0-9_-]+/)?libmorvi\\.so\\.${VERSION}")
 if(listing MATCHES "include/|\\.pc\n|libmorvi\\.so\n")
   message(FATAL_ERROR "libmorvi1 holds development files:\n${listing}")
 endif()
@@ -80,9 +80,9 @@ package_file(libmorvi-dev development)
 control(${development} Section "^libdevel$")
 control(${development} Description "^identify file formats and extract geotags - development files\n")
 control(${development} Depends "libmorvi1 \\(= ${VERSION}\\)")
-contents(${development} /usr/include/morvi.h "/usr/lib/[a-z0-9_-]+/libmorvi\\.so"
-         "/usr/lib/[a-z0-9_-]+/pkgconfig/morvi\\.pc"
-         "/usr/lib/[a-z0-9_-]+/cmake/morvi/morviConfig\\.cmake" /usr/share/man/man3/libmorvi\\.3)
+contents(${development} /usr/include/morvi.h "/usr/lib/([a-z0-9_-]+/)?libmorvi\\.so"
+         "/usr/lib/([a-z0-9_-]+/)?pkgconfig/morvi\\.pc"
+         "/usr/lib/([a-z0-9_-]+/)?cmake/morvi/morviConfig\\.cmake" /usr/share/man/man3/libmorvi\\.3)
 
 package_file(python3-morvi python)
 control(${python} Section "^python$")
