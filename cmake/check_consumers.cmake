@@ -52,7 +52,8 @@ if(NOT result EQUAL 0 OR NOT flags MATCHES "-lmorvi")
   message(FATAL_ERROR "pkg-config does not find morvi: ${flags}")
 endif()
 separate_arguments(flags UNIX_COMMAND "${flags}")
-execute_process(COMMAND ${CC} -std=c99 -Wall -Wextra -Werror ${SOURCE_DIR}/tests/external/consumer.c
+separate_arguments(extra UNIX_COMMAND "${EXTRA_FLAGS}")
+execute_process(COMMAND ${CC} -std=c99 -Wall -Wextra -Werror ${extra} ${SOURCE_DIR}/tests/external/consumer.c
                         ${flags} -Wl,-rpath,${libdir} -o ${WORK_DIR}/consumer_c
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)
@@ -67,6 +68,7 @@ endif()
 # C++, through find_package.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/external -B ${WORK_DIR}/cpp
                         -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_RPATH=${libdir}
+                        "-DCMAKE_CXX_FLAGS=${EXTRA_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(result EQUAL 0)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/cpp

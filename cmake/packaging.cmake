@@ -128,10 +128,18 @@ if(MORVI_BUILD_TESTS)
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/install-test
                    -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
                    -P ${CMAKE_SOURCE_DIR}/cmake/check_install.cmake)
+  # A sanitized library needs its runtime in the programs that load it: they are built with it.
+  set(consumer_flags "")
+  if(MORVI_SANITIZE)
+    set(consumer_flags "-fsanitize=address,undefined")
+  elseif(MORVI_TSAN)
+    set(consumer_flags "-fsanitize=thread")
+  endif()
   add_test(NAME library_consumers
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/consumer-test
                    -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+                   "-DEXTRA_FLAGS=${consumer_flags}"
                    -P ${CMAKE_SOURCE_DIR}/cmake/check_consumers.cmake)
   add_test(NAME debian_package
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
