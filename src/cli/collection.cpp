@@ -39,6 +39,7 @@ struct batch_output {
     bool has_features = false;      // GeoJSON: out begins with a feature
 
     static constexpr uint8_t serialize_failed = 0x80;
+    static constexpr uint64_t kept_capacity = uint64_t{64} << 10;
 
     batch_output() = default;
     batch_output(batch_output&& other) noexcept
@@ -62,8 +63,13 @@ struct batch_output {
     ~batch_output() { std::free(out.data); }
 
     void add_error(std::string line) { errors.push_back(error_note{out.length, std::move(line)}); }
-    // Empties it for the next batch, keeping what it allocated.
+    // Empties it for the next batch, keeping what it allocated unless an unusually large batch
+    // made it grow: each slot would otherwise come to hold the largest batch of the run.
     void clear() {
+        if (out.capacity > kept_capacity) {
+            std::free(out.data);
+            out = text_buffer{};
+        }
         out.length = 0;
         if (out.data != nullptr) out.data[0] = '\0';
         errors.clear();
@@ -478,10 +484,13 @@ private:
     // Files per batch: enough to make the locks rare, few enough that a handful of files is
     // still shared among the workers.
     static constexpr std::size_t batch_size = 32;
-    // Directories listed ahead of the walk: paths asked for, and entries held, at most. About
-    // 4 MiB when full, whatever the size of the tree.
-    static constexpr std::size_t prefetch_slots = 16384;
-    static constexpr std::size_t prefetch_entries = 16384;
+    // Directories listed ahead of the walk: paths asked for, and entries held, at most. Well
+    // under 1 MiB when full, whatever the size of the tree.
+    static constexpr std::size_t prefetch_slots = 4096;
+    static constexpr std::size_t prefetch_entries = 4096;
+    // A batch of files holds about as many directories in a tree of the usual shape: listing
+    // that many before each batch, beyond what the walk's waiters list, keeps it ahead.
+    static constexpr std::size_t listings_per_batch = 8;
     // Batches written between two hand-backs of freed memory.
     static constexpr uint64_t trim_every = 512;
 
@@ -492,6 +501,10 @@ private:
             uint64_t index = 0;
             bool last = false;
             items.clear();
+            // Every worker lists a few of the directories the walk will enter next before it
+            // takes its next batch, so that the listing keeps ahead of the walk.
+            if (options_.recursive)
+                for (std::size_t k = 0; k < listings_per_batch && prefetch_.help(); ++k) {}
             {
                 // While another worker walks, this one lists the directories the walk will
                 // enter soon, so that the walk waits for none of them when it gets there.

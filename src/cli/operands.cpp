@@ -40,29 +40,38 @@ bool is_directory(const char* path) {
     return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The paths of the subdirectories of a listing, in its order.
-std::vector<std::string> directories_below(const std::string& path, const directory_listing& listing) {
-    std::vector<std::string> below;
-    for (const auto& [name, is_dir] : listing.entries)
-        if (is_dir) below.push_back(joined_path(path, name));
-    return below;
-}
-
 }  // namespace
 
-std::string joined_path(const std::string& dir, const std::string& name) {
+std::string joined_path(const std::string& dir, std::string_view name) {
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    path += dir;
     // An operand given as "dir/" does not double its slash.
-    if (!dir.empty() && dir.back() == '/') return dir + name;
-    return dir + "/" + name;
+    if (dir.empty() || dir.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+void directory_entries::add(std::string_view name, bool directory) {
+    list.push_back(entry{names.size(), static_cast<uint32_t>(name.size()), directory});
+    names += name;
+}
+
+void directory_entries::sort() {
+    // string_view compares its bytes as unsigned values.
+    std::sort(list.begin(), list.end(), [this](const entry& a, const entry& b) {
+        return std::string_view(names.data() + a.offset, a.length) <
+               std::string_view(names.data() + b.offset, b.length);
+    });
 }
 
 std::string run_item::path_of(std::size_t i) const {
     if (directory == nullptr) return path;
-    return joined_path(directory->path, directory->entries[first + i].first);
+    return joined_path(directory->path, directory->entries.name(first + i));
 }
 
-// Reads a directory's entries and sorts them in byte order of their names (std::string compares
-// its bytes as unsigned values). A directory that cannot be opened, or read to its end, says why.
+// Reads a directory's entries and sorts them in byte order of their names. A directory that
+// cannot be opened, or read to its end, says why.
 directory_listing list_directory(const std::string& path) {
     directory_listing out;
     DIR* dir = ::opendir(path.c_str());
@@ -82,12 +91,10 @@ directory_listing list_directory(const std::string& path) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         const entry_kind kind = kind_of(fd, name, entry->d_type);
-        if (kind == entry_kind::regular) out.entries.emplace_back(name, false);
-        else if (kind == entry_kind::directory) out.entries.emplace_back(name, true);
+        if (kind != entry_kind::skipped) out.entries.add(name, kind == entry_kind::directory);
     }
     ::closedir(dir);
-    std::sort(out.entries.begin(), out.entries.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.entries.sort();
     return out;
 }
 
@@ -97,74 +104,106 @@ directory_listing list_directory(const std::string& path) {
 directory_prefetch::directory_prefetch(std::size_t slots, std::size_t entries)
     : slot_budget_(slots), entry_budget_(entries) {}
 
-void directory_prefetch::request(const std::vector<std::string>& paths) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    enqueue_front(paths);
+namespace {
+
+void append_position(std::string& key, std::size_t position) {
+    const auto p = static_cast<uint32_t>(position);
+    const char bytes[4] = {char(p >> 24), char(p >> 16), char(p >> 8), char(p)};
+    key.append(bytes, 4);
 }
 
-// The walk takes directories depth-first, so the ones asked for last are needed first: they go
-// to the front of the queue, the first of them first, while the budget lasts.
-void directory_prefetch::enqueue_front(const std::vector<std::string>& paths) {
-    for (auto it = paths.rbegin(); it != paths.rend() && slots_.size() < slot_budget_; ++it) {
-        if (slots_.count(*it) != 0) continue;
-        slots_[*it];
-        queue_.push_front(*it);
+// The top of the heap is the least key: the request the walk will enter first.
+bool walks_later(const std::shared_ptr<prefetch_request>& a,
+                 const std::shared_ptr<prefetch_request>& b) {
+    return a->key > b->key;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<prefetch_request>> directory_prefetch::request_below(
+    const std::string& path, const std::string& key, const directory_listing& listing) {
+    std::vector<std::shared_ptr<prefetch_request>> below;
+    for (std::size_t i = 0; i < listing.entries.size(); ++i) {
+        if (!listing.entries.is_directory(i)) continue;
+        if (live_requests_.load(std::memory_order_relaxed) >= slot_budget_) break;
+        live_requests_.fetch_add(1, std::memory_order_relaxed);
+        std::string below_key = key;
+        append_position(below_key, i);
+        below.push_back(std::make_shared<prefetch_request>(
+            joined_path(path, listing.entries.name(i)), std::move(below_key)));
     }
-    waiting_.store(queue_.size(), std::memory_order_release);
+    if (!below.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& request : below) {
+            queue_.push_back(request);
+            std::push_heap(queue_.begin(), queue_.end(), walks_later);
+        }
+        waiting_.store(queue_.size(), std::memory_order_release);
+    }
+    return below;
+}
+
+void directory_prefetch::list(prefetch_request& request) {
+    request.listing = list_directory(request.path);
+    if (request.listing.opened)
+        request.below = request_below(request.path, request.key, request.listing);
 }
 
 bool directory_prefetch::help() {
-    // Threads with nothing else to do call this again and again: when nothing waits, they must
-    // not keep the walk from its lock.
-    if (waiting_.load(std::memory_order_acquire) == 0) return false;
-    std::string path;
+    // Threads with nothing else to do call this again and again: when nothing waits, or the
+    // listings made ahead fill their budget, they must not keep taking the lock.
+    if (!can_help()) return false;
+    std::shared_ptr<prefetch_request> request;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        // Listings made ahead and not yet taken hold memory: past the budget, wait for the walk.
-        if (held_entries_ >= entry_budget_) return false;
         while (!queue_.empty()) {
-            path = std::move(queue_.front());
-            queue_.pop_front();
-            const auto found = slots_.find(path);
-            if (found != slots_.end() && found->second.state == slot::pending) {
-                found->second.state = slot::running;
+            std::pop_heap(queue_.begin(), queue_.end(), walks_later);
+            std::shared_ptr<prefetch_request> first = std::move(queue_.back());
+            queue_.pop_back();
+            int expected = prefetch_request::pending;
+            // The walk may have got there first and listed it itself: those lie on top, and
+            // are let go here.
+            if (first->state.compare_exchange_strong(expected, prefetch_request::running,
+                                                     std::memory_order_acquire)) {
+                request = std::move(first);
                 break;
             }
-            path.clear();
         }
         waiting_.store(queue_.size(), std::memory_order_release);
-        if (path.empty()) return false;
     }
-    directory_listing listing = list_directory(path);
-    // The directories below come next in the walk's order.
-    const std::vector<std::string> below = directories_below(path, listing);
-    std::lock_guard<std::mutex> lock(mutex_);
-    enqueue_front(below);
-    slot& s = slots_[path];
-    held_entries_ += listing.entries.size() + 1;
-    s.listing = std::move(listing);
-    s.state = slot::done;
-    done_.notify_all();
+    if (request == nullptr) return false;
+    list(*request);
+    held_entries_.fetch_add(request->listing.entries.size() + 1, std::memory_order_relaxed);
+    request->state.store(prefetch_request::done, std::memory_order_release);
+    request->state.notify_all();
     return true;
 }
 
-directory_listing directory_prefetch::take(const std::string& path, bool* listed_ahead) {
-    *listed_ahead = false;
-    std::unique_lock<std::mutex> lock(mutex_);
-    auto found = slots_.find(path);
-    if (found == slots_.end() || found->second.state == slot::pending) {
-        // Nobody has started on it: listed here, and its place in the queue is passed over.
-        if (found != slots_.end()) slots_.erase(found);
-        lock.unlock();
-        return list_directory(path);
+directory_listing directory_prefetch::take(const std::string& path, const std::string& key,
+                                           const std::shared_ptr<prefetch_request>& request,
+                                           std::vector<std::shared_ptr<prefetch_request>>& below) {
+    below.clear();
+    if (request == nullptr) {
+        // Never asked for: listed here, and what lies below asked for now.
+        directory_listing listing = list_directory(path);
+        if (listing.opened) below = request_below(path, key, listing);
+        return listing;
     }
-    done_.wait(lock, [&] { return slots_[path].state == slot::done; });
-    found = slots_.find(path);
-    directory_listing listing = std::move(found->second.listing);
-    held_entries_ -= std::min(held_entries_, listing.entries.size() + 1);
-    slots_.erase(found);
-    *listed_ahead = true;
-    return listing;
+    live_requests_.fetch_sub(1, std::memory_order_relaxed);
+    int state = prefetch_request::pending;
+    if (request->state.compare_exchange_strong(state, prefetch_request::running,
+                                               std::memory_order_acquire)) {
+        // Nobody had started on it: listed here; its place in the queue is passed over.
+        list(*request);
+    } else {
+        while (state != prefetch_request::done) {
+            request->state.wait(state, std::memory_order_acquire);
+            state = request->state.load(std::memory_order_acquire);
+        }
+        held_entries_.fetch_sub(request->listing.entries.size() + 1, std::memory_order_relaxed);
+    }
+    below = std::move(request->below);
+    return std::move(request->listing);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,6 +212,11 @@ directory_listing directory_prefetch::take(const std::string& path, bool* listed
 struct operand_source::walk_frame {
     std::shared_ptr<const walked_directory> directory;
     std::size_t next = 0;
+    // The directory's place in the walk; the requests made for its subdirectories, in order,
+    // and the next one's place.
+    std::string key;
+    std::vector<std::shared_ptr<prefetch_request>> below;
+    std::size_t next_below = 0;
 };
 
 operand_source::operand_source(const run_options& options, directory_prefetch* prefetch)
@@ -204,10 +248,12 @@ bool operand_source::next_operand(std::string& word) {
 // Takes a directory of the walk and pushes its sorted entries; a directory that cannot be
 // opened or read gives its error line in its place (then true). The directories below it are
 // asked of the prefetch, so that other threads list them before the walk gets there.
-bool operand_source::enter_directory(const std::string& path, run_item& error_out) {
-    bool listed_ahead = false;
+bool operand_source::enter_directory(const std::string& path, std::string key,
+                                     const std::shared_ptr<prefetch_request>& request,
+                                     run_item& error_out) {
+    std::vector<std::shared_ptr<prefetch_request>> below;
     directory_listing listing =
-        prefetch_ != nullptr ? prefetch_->take(path, &listed_ahead) : list_directory(path);
+        prefetch_ != nullptr ? prefetch_->take(path, key, request, below) : list_directory(path);
     bool produced = false;
     if (!listing.error.empty()) {
         error_out = run_item{};
@@ -216,15 +262,11 @@ bool operand_source::enter_directory(const std::string& path, run_item& error_ou
         produced = true;
     }
     if (!listing.opened) return produced;
-    // A listing made ahead has had its directories asked for by the one who made it.
-    if (prefetch_ != nullptr && !listed_ahead) {
-        const std::vector<std::string> below = directories_below(path, listing);
-        if (!below.empty()) prefetch_->request(below);
-    }
+    if (request != nullptr) key = request->key;
     auto directory = std::make_shared<walked_directory>();
     directory->path = path;
     directory->entries = std::move(listing.entries);
-    walk_.push_back(walk_frame{std::move(directory), 0});
+    walk_.push_back(walk_frame{std::move(directory), 0, std::move(key), std::move(below), 0});
     return produced;
 }
 
@@ -236,10 +278,11 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
             walk_.pop_back();
             continue;
         }
-        if (!entries[top.next].second) {
+        if (!entries.is_directory(top.next)) {
             // The files that follow one another in this directory go out as one run.
             std::size_t end = top.next;
-            while (end < entries.size() && !entries[end].second && end - top.next < max_files) ++end;
+            while (end < entries.size() && !entries.is_directory(end) && end - top.next < max_files)
+                ++end;
             item = run_item{};
             item.directory = top.directory;
             item.first = top.next;
@@ -247,8 +290,19 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
             top.next = end;
             return true;
         }
-        const std::string path = joined_path(top.directory->path, entries[top.next++].first);
-        if (enter_directory(path, item)) return true;
+        const std::size_t position = top.next++;
+        const std::string path = joined_path(top.directory->path, entries.name(position));
+        // Copied out: entering pushes a frame, which may move this one.
+        std::shared_ptr<prefetch_request> request;
+        std::string key;
+        if (top.next_below < top.below.size()) {
+            request = std::move(top.below[top.next_below]);
+        } else if (prefetch_ != nullptr) {
+            key = top.key;
+            append_position(key, position);
+        }
+        ++top.next_below;
+        if (enter_directory(path, std::move(key), request, item)) return true;
     }
     return false;
 }
@@ -267,7 +321,9 @@ bool operand_source::next(run_item& item, std::size_t max_files) {
             return true;
         }
         if (options_.recursive && is_directory(word.c_str())) {
-            if (enter_directory(word, item)) return true;
+            std::string key;
+            if (prefetch_ != nullptr) append_position(key, operands_walked_++);
+            if (enter_directory(word, std::move(key), nullptr, item)) return true;
             if (step_walk(item, max_files)) return true;
             continue;
         }
