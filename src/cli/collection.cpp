@@ -591,6 +591,9 @@ unsigned available_processors() {
     return online > 0 ? static_cast<unsigned>(online) : 1;
 }
 
+// The default of glibc's mapping threshold before it adapts.
+constexpr int malloc_threshold = 128 << 10;
+
 int run_collection(const run_options& options) {
     output_streams streams;
     streams.stdout_terminal = stream_is_terminal(stdout);
@@ -610,6 +613,12 @@ int run_collection(const run_options& options) {
     if (options.jobs <= 1) {
         status = run_sequential(options, streams, progress);
     } else {
+        // glibc raises its thresholds for mapping and trimming as big blocks come and go, and
+        // each worker's heap may then keep that much free memory: over a long run of many
+        // workers, resident memory would creep up with the count of files. Fixed thresholds
+        // keep it where the work needs it.
+        ::mallopt(M_MMAP_THRESHOLD, malloc_threshold);
+        ::mallopt(M_TRIM_THRESHOLD, malloc_threshold);
         parallel_run run(options, streams, progress);
         status = run.run();
     }
