@@ -134,6 +134,14 @@ std::vector<std::shared_ptr<prefetch_request>> directory_prefetch::request_below
     }
     if (!below.empty()) {
         std::lock_guard<std::mutex> lock(mutex_);
+        // Those the walk got to first lie on top: the walk takes every request it passes, so
+        // the ones still pending all come after them. Let go here, they cannot pile up while
+        // the helpers wait for the budget.
+        while (!queue_.empty() &&
+               queue_.front()->state.load(std::memory_order_relaxed) != prefetch_request::pending) {
+            std::pop_heap(queue_.begin(), queue_.end(), walks_later);
+            queue_.pop_back();
+        }
         for (const auto& request : below) {
             queue_.push_back(request);
             std::push_heap(queue_.begin(), queue_.end(), walks_later);
@@ -161,8 +169,7 @@ bool directory_prefetch::help() {
             std::shared_ptr<prefetch_request> first = std::move(queue_.back());
             queue_.pop_back();
             int expected = prefetch_request::pending;
-            // The walk may have got there first and listed it itself: those lie on top, and
-            // are let go here.
+            // The walk may have got there first and listed it itself.
             if (first->state.compare_exchange_strong(expected, prefetch_request::running,
                                                      std::memory_order_acquire)) {
                 request = std::move(first);
