@@ -293,9 +293,7 @@ class TreeFloor(unittest.TestCase):
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
         cls.floor = os.path.join(cls.dir.name, "tree_floor")
-        subprocess.run(["g++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-pthread",
-                        os.path.join(os.path.dirname(os.path.abspath(__file__)), "tree_floor.cpp"),
-                        "-o", cls.floor], check=True)
+        load_run().compile_tool("tree_floor.cpp", cls.floor, "-pthread", warnings_are_errors=True)
         cls.root = os.path.join(cls.dir.name, "t")
         cls.expected_bytes = 0
         cls.files = 0
@@ -343,8 +341,7 @@ class FloorList(unittest.TestCase):
     def test_a_list_opens_the_files_it_names_in_order_as_operands_do(self):
         with tempfile.TemporaryDirectory() as d:
             floor = os.path.join(d, "floor")
-            subprocess.run(["g++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror",
-                            os.path.join(BENCH, "floor.cpp"), "-o", floor], check=True)
+            load_run().compile_tool("floor.cpp", floor, warnings_are_errors=True)
             names = [os.path.join(d, n) for n in ("b file", "a", "c\nline")]
             for i, n in enumerate(names):
                 with open(n, "wb") as f:
@@ -402,9 +399,8 @@ class LibraryDriver(unittest.TestCase):
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
         cls.calls = os.path.join(cls.dir.name, "morvi_lib_calls")
-        subprocess.run(["g++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-pthread",
-                        "-I", os.path.join(REPO, "include"), os.path.join(BENCH, "lib_calls.cpp"),
-                        "-o", cls.calls, "-L", RELEASE, "-lmorvi", "-Wl,-rpath," + RELEASE], check=True)
+        load_run().compile_tool("lib_calls.cpp", cls.calls, "-pthread", "-I", os.path.join(REPO, "include"),
+                                "-L", RELEASE, "-lmorvi", "-Wl,-rpath," + RELEASE, warnings_are_errors=True)
         cls.files = sorted(os.path.join(root, n) for root, _, names in os.walk(SHARED_CORPUS) for n in names)
         cls.files.append(os.path.join(cls.dir.name, "missing"))
         cls.listing = os.path.join(cls.dir.name, "list")
