@@ -269,7 +269,6 @@ bool operand_source::enter_directory(const std::string& path, std::string key,
         produced = true;
     }
     if (!listing.opened) return produced;
-    if (request != nullptr) key = request->key;
     auto directory = std::make_shared<walked_directory>();
     directory->path = path;
     directory->entries = std::move(listing.entries);
@@ -301,14 +300,14 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
         const std::string path = joined_path(top.directory->path, entries.name(position));
         // Copied out: entering pushes a frame, which may move this one.
         std::shared_ptr<prefetch_request> request;
+        if (top.next_below < top.below.size()) request = std::move(top.below[top.next_below]);
+        ++top.next_below;
+        // Its place in the walk, as the request made for it (if any) has it too.
         std::string key;
-        if (top.next_below < top.below.size()) {
-            request = std::move(top.below[top.next_below]);
-        } else if (prefetch_ != nullptr) {
+        if (prefetch_ != nullptr) {
             key = top.key;
             append_position(key, position);
         }
-        ++top.next_below;
         if (enter_directory(path, std::move(key), request, item)) return true;
     }
     return false;

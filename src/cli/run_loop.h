@@ -39,7 +39,6 @@ struct directory_entries {
     std::vector<entry> list;
 
     std::size_t size() const { return list.size(); }
-    bool empty() const { return list.empty(); }
     std::string_view name(std::size_t i) const {
         return {names.data() + list[i].offset, list[i].length};
     }
@@ -116,8 +115,8 @@ public:
     // Lists one directory that was asked for; false when none is waiting or memory is spent.
     bool help();
     // The listing of path and the requests for the directories below it: what a helper made,
-    // once it is done, or one made here when nobody had started on it, or it was never asked
-    // (request is null; key is then its place in the walk, as a request's key says).
+    // once it is done, or one made here when nobody had started on it or it was never asked
+    // (request is null). key is its place in the walk, as a request's key says.
     directory_listing take(const std::string& path, const std::string& key,
                            const std::shared_ptr<prefetch_request>& request,
                            std::vector<std::shared_ptr<prefetch_request>>& below);
