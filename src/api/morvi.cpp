@@ -22,14 +22,6 @@ void set_result(morvi_result* result, int status, int system_error) {
     if (result != nullptr) *result = morvi_result{status, system_error};
 }
 
-const char* kind_word(format_kind kind) {
-    switch (kind) {
-        case format_kind::binary: return "binary";
-        case format_kind::text: return "text";
-        default: return "unknown";
-    }
-}
-
 // The JSON text of a filled report, with the status of its analysis.
 char* finish_report(file_report& report, int status, morvi_result* result) {
     char* line = report_to_json(&report);
@@ -75,7 +67,7 @@ int morvi_format_at(int index, morvi_format* format) {
     *format = morvi_format{info.task,
                            info.ext,
                            info.name,
-                           kind_word(static_cast<format_kind>(info.kind)),
+                           format_kind_name(static_cast<format_kind>(info.kind)),
                            static_cast<int>(info.big_endian),
                            info.layout_count,
                            info.has_magic};
@@ -137,7 +129,7 @@ int morvi_identify_buffer(const void* data, size_t size, const char* name,
     result->task = chosen->task;
     result->ext = chosen->ext;
     result->name = chosen->name;
-    result->kind = kind_word(chosen->kind);
+    result->kind = format_kind_name(chosen->kind);
     result->identified_by = choice.by_magic ? "magic" : "extension";
     if (choice.by_magic && choice.match_count >= 2) {
         for (int i = 0; i < choice.match_count && result->candidate_count < max_candidates; ++i)

@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
-
 // Texts that come from the file or its path; escaped when standard output is a terminal.
 void put_untrusted(text_buffer& out, const char* text, bool terminal) {
     if (text != nullptr) buf_append_untrusted(&out, text, terminal);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
-
 // A field from the file or its path that a spreadsheet would take for a formula gets a leading
 // single quote, so that a hostile file name never runs as one.
 bool looks_like_formula(const char* text) {
@@ -48,14 +46,6 @@ const char* status_word(const file_report& r) {
     return r.status == 2 ? "unreadable" : "unknown";
 }
 
-const char* kind_word(format_kind kind) {
-    switch (kind) {
-        case format_kind::binary: return "binary";
-        case format_kind::text: return "text";
-        default: return "unknown";
-    }
-}
-
 int build(text_buffer* b, const file_report& r) {
     const auto sep = [b] { return buf_append(b, ",", 1); };
     if (append_field(b, or_empty(r.path), true) != 0 || sep() != 0) return -1;
@@ -65,7 +55,7 @@ int build(text_buffer* b, const file_report& r) {
         if (buf_printf(b, "%d,", static_cast<int>(r.task)) != 0) return -1;
         if (append_field(b, or_empty(r.ext), false) != 0 || sep() != 0) return -1;
         if (append_field(b, or_empty(r.name), false) != 0 || sep() != 0) return -1;
-        if (buf_append_str(b, kind_word(r.kind)) != 0 || sep() != 0) return -1;
+        if (buf_append_str(b, format_kind_name(r.kind)) != 0 || sep() != 0) return -1;
         if (buf_append_str(b, or_empty(r.identified_by)) != 0 || sep() != 0) return -1;
         if (r.has_magic) {
             const uint32_t len = r.magic_len <= max_magic_len ? r.magic_len : max_magic_len;

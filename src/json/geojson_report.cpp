@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
-
 int append_number(text_buffer* b, double value) {
     // Geotags hold finite numbers only, as every coordinate of the document must be.
     if (!std::isfinite(value)) return buf_append_str(b, "null");

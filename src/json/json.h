@@ -28,6 +28,10 @@ int json_append_string(text_buffer* buf, const char* text);
 int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal);
 
 const char* field_type_name(field_type type);
+// "binary", "text" or "unknown": a format's kind as every output form names it.
+const char* format_kind_name(format_kind kind);
+// A text a report may lack, as the empty text.
+inline const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
 
 // What an appending form of a report gives as a newly allocated text, or null when it fails.
 char* report_text(const file_report* report, int (*append)(text_buffer*, const file_report*));

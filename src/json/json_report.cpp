@@ -10,9 +10,7 @@ const char* field_type_name(field_type type) {
     return index < std::size(names) ? names[index] : "unknown";
 }
 
-namespace {
-
-const char* kind_word(format_kind kind) {
+const char* format_kind_name(format_kind kind) {
     switch (kind) {
         case format_kind::binary: return "binary";
         case format_kind::text: return "text";
@@ -20,9 +18,9 @@ const char* kind_word(format_kind kind) {
     }
 }
 
-const char* endian_word(uint32_t big_endian) { return big_endian == 0 ? "little" : "big"; }
+namespace {
 
-const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
+const char* endian_word(uint32_t big_endian) { return big_endian == 0 ? "little" : "big"; }
 
 // JSON has no number for NaN or an infinity: such a value is written as the string the text
 // report shows for it, so that every line stays valid JSON.
@@ -130,7 +128,7 @@ int build(text_buffer* b, const file_report& r) {
         return -1;
     if (json_append_string(b, r.ext) != 0 || buf_append_str(b, ",\"name\":") != 0 ||
         json_append_string(b, r.name) != 0 || buf_append_str(b, ",\"kind\":") != 0 ||
-        json_append_string(b, kind_word(r.kind)) != 0 || buf_append_str(b, ",\"endian\":") != 0 ||
+        json_append_string(b, format_kind_name(r.kind)) != 0 || buf_append_str(b, ",\"endian\":") != 0 ||
         json_append_string(b, endian_word(r.big_endian)) != 0 || buf_append_str(b, "}") != 0)
         return -1;
     if (buf_append_str(b, ",\"identified_by\":") != 0 ||
