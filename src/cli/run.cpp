@@ -128,11 +128,10 @@ int run_morvi(int argc, char** argv) {
                 return usage_error("--files-from needs a file (- for standard input)");
         } else if (std::strcmp(word, "-j") == 0 || std::strcmp(word, "--jobs") == 0 ||
                    std::strncmp(word, "--jobs=", 7) == 0 || std::strncmp(word, "-j", 2) == 0) {
-            const char* value = nullptr;
-            if (std::strcmp(word, "-j") == 0 || std::strcmp(word, "--jobs") == 0)
-                value = i + 1 < argc ? argv[++i] : nullptr;
-            else
-                value = word[1] == 'j' ? word + 2 : word + 7;  // -jN or --jobs=N
+            // --jobs N, --jobs=N, -j N or -jN.
+            const char* value = word[1] == '-'    ? option_value(word, 6, argc, argv, &i)
+                                : word[2] != '\0' ? word + 2
+                                                   : option_value(word, 2, argc, argv, &i);
             if (value == nullptr) return usage_error("-j needs a number of jobs");
             if (!parse_jobs(value, &options.jobs))
                 return usage_error(std::string("-j ") + value +
