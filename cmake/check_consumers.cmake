@@ -13,7 +13,7 @@ endif()
 set(libdir ${prefix}/${LIBDIR})
 
 # The exported symbols: exactly the functions morvi.h declares.
-file(STRINGS ${SOURCE_DIR}/include/morvi.h declared REGEX "^MORVI_API ")
+file(STRINGS ${SOURCE_DIR}/include/morvi.h.in declared REGEX "^MORVI_API ")
 set(api)
 foreach(line IN LISTS declared)
   string(REGEX MATCH "(morvi_[a-z_]+)\\(" name "${line}")

@@ -34,7 +34,7 @@ set_target_properties(morvi_shared PROPERTIES EXPORT_NAME morvi)
 install(TARGETS morvi_shared EXPORT morviTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
                 NAMELINK_COMPONENT development)
-install(FILES ${CMAKE_SOURCE_DIR}/include/morvi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+install(FILES ${CMAKE_BINARY_DIR}/include/morvi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
         COMPONENT development)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/libmorvi.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
         COMPONENT development)

@@ -164,7 +164,7 @@ TEST(Manual, RendersWithoutWarnings) {
 
 // The library's page names every function of the header, so that none is left undocumented.
 TEST(Manual, LibraryPageNamesEveryFunctionOfTheHeader) {
-    std::ifstream header(source_dir + "/include/morvi.h");
+    std::ifstream header(source_dir + "/include/morvi.h.in");
     std::ifstream page_file(source_dir + "/docs/libmorvi.3");
     const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
     const std::string page((std::istreambuf_iterator<char>(page_file)), std::istreambuf_iterator<char>());

@@ -4,18 +4,9 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
-#include "json/json.h"
+#include "output/output.h"
 
 namespace {
-
-const char* kind_name(format_kind kind) {
-    switch (kind) {
-        case format_kind::binary: return "binary";
-        case format_kind::text: return "text";
-        case format_kind::unknown: return "unknown";
-    }
-    return "unknown";
-}
 
 int append_entry(text_buffer* out, const format_entry& e) {
     int rc = 0;
@@ -23,7 +14,7 @@ int append_entry(text_buffer* out, const format_entry& e) {
     rc |= json_append_string(out, e.ext);
     rc |= buf_append_str(out, ",\"name\":");
     rc |= json_append_string(out, e.name);
-    rc |= buf_printf(out, ",\"kind\":\"%s\",\"endian\":\"%s\",\"signature\":", kind_name(e.kind),
+    rc |= buf_printf(out, ",\"kind\":\"%s\",\"endian\":\"%s\",\"signature\":", format_kind_name(e.kind),
                      e.big_endian ? "big" : "little");
     if (e.magic_len == 0) {
         rc |= buf_append_str(out, "null");

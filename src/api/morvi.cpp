@@ -7,9 +7,8 @@
 #include <cstring>
 #include <new>
 
-#include "catalogue/catalogue.h"
-#include "geotag/geotag.h"
-#include "json/json.h"
+#include "base/version.h"
+#include "output/output.h"
 
 namespace {
 
@@ -17,6 +16,9 @@ constexpr unsigned known_flags = MORVI_NO_GEOTAGS;
 
 // A signature is never cut where the caller's record holds it.
 static_assert(max_magic_len <= sizeof(morvi_identification::magic));
+// The library's results are the analysis' statuses.
+static_assert(MORVI_IDENTIFIED == status_identified && MORVI_UNREADABLE == status_unreadable &&
+              MORVI_UNKNOWN == status_unknown);
 
 void set_result(morvi_result* result, int status, int system_error) {
     if (result != nullptr) *result = morvi_result{status, system_error};
@@ -24,7 +26,7 @@ void set_result(morvi_result* result, int status, int system_error) {
 
 // The JSON text of a filled report, with the status of its analysis.
 char* finish_report(file_report& report, int status, morvi_result* result) {
-    char* line = report_to_json(&report);
+    char* line = report_to_json(report);
     const int system_error = report.system_error;
     free_report(&report);
     if (line == nullptr) {
@@ -46,13 +48,13 @@ analysis_context library_context(unsigned flags) {
 
 extern "C" {
 
-const char* morvi_version(void) { return "1.1.0"; }
+const char* morvi_version(void) { return morvi_version_text; }
 
 const char* morvi_result_text(int status) {
     switch (status) {
         case MORVI_IDENTIFIED: return "identified";
         case MORVI_UNREADABLE: return "unreadable";
-        case MORVI_UNKNOWN: return "unknown format (no magic match, no known extension)";
+        case MORVI_UNKNOWN: return unknown_format_text;
         case MORVI_EINVAL: return "invalid argument";
         case MORVI_ENOMEM: return "out of memory";
         default: return "unknown result";
@@ -82,10 +84,9 @@ char* morvi_report_path(const char* path, unsigned flags, morvi_result* result) 
     // The analysis allocates with the standard library here and there; running out of memory
     // is a result, never an exception through C.
     try {
-        analysis_context ctx = library_context(flags);
         // The search starts from the header window the analysis read: a photo's segments are
         // found there, without reading the whole file into memory.
-        const file_bytes_reuse scope(ctx);
+        analysis_context ctx = library_context(flags);
         file_report report{};
         const int status = analyze_file(ctx, path, &report);
         return finish_report(report, status, result);
@@ -119,30 +120,24 @@ char* morvi_report_buffer(const void* data, size_t size, const char* name, unsig
 int morvi_identify_buffer(const void* data, size_t size, const char* name,
                           morvi_identification* result) {
     if (result == nullptr || (data == nullptr && size != 0)) return MORVI_EINVAL;
-    const uint64_t len = size < header_window_size ? size : header_window_size;
-    format_choice choice;
-    choose_format(static_cast<const uint8_t*>(data), len, name, &choice);
+    const std::size_t len = size < header_window_size ? size : header_window_size;
+    const identification id =
+        choose_format(byte_span(static_cast<const uint8_t*>(data), len), name);
     *result = morvi_identification{};
-    const format_entry* chosen = choice.chosen;
-    if (chosen == nullptr) return MORVI_UNKNOWN;
+    const format_entry* format = id.format;
+    if (format == nullptr) return MORVI_UNKNOWN;
     result->identified = 1;
-    result->task = chosen->task;
-    result->ext = chosen->ext;
-    result->name = chosen->name;
-    result->kind = format_kind_name(chosen->kind);
-    result->identified_by = choice.by_magic ? "magic" : "extension";
-    if (choice.by_magic && choice.match_count >= 2) {
-        for (int i = 0; i < choice.match_count && result->candidate_count < max_candidates; ++i)
-            if (choice.matches[i] != chosen) ++result->candidate_count;
-    }
-    if (chosen->magic_len != 0) {
-        const uint32_t n = chosen->magic_len < sizeof result->magic
-                               ? chosen->magic_len
-                               : static_cast<uint32_t>(sizeof result->magic);
-        std::memcpy(result->magic, chosen->magic, n);
-        result->magic_len = n;
-        result->magic_offset = chosen->magic_offset;
-    }
+    result->task = format->task;
+    result->ext = format->ext;
+    result->name = format->name;
+    result->kind = format_kind_name(format->kind);
+    result->identified_by = id.identified_by;
+    result->candidate_count = id.candidate_count;
+    result->magic_len = format->magic_len < sizeof result->magic
+                            ? format->magic_len
+                            : static_cast<uint32_t>(sizeof result->magic);
+    result->magic_offset = format->magic_offset;
+    std::memcpy(result->magic, format->magic, result->magic_len);
     return MORVI_IDENTIFIED;
 }
 

@@ -1,13 +1,12 @@
-// The format catalogue, the per-file report and identification: everything that turns a path
-// into a filled file_report.
+// The format catalogue: the table of 986 formats, identification of a header window against it,
+// decoding of the chosen format's header fields, and sniffing of text documents.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
-#include <string>
-#include <string_view>
+
+#include "base/bytes.h"
 
 // ---------------------------------------------------------------------------------------------
 // Catalogue records
@@ -62,21 +61,35 @@ int format_count();
 int format_at(int index, format_info* info);
 
 // ---------------------------------------------------------------------------------------------
-// The file report
+// Identification
 
+// The first bytes of a file that identification and decoding look at.
 inline constexpr std::size_t header_window_size = 65536;
 inline constexpr int max_matches = 64;
 inline constexpr int max_candidates = 64;
-inline constexpr std::size_t hexdump_limit = 64;
-inline constexpr int max_geotags = 8;
 inline constexpr std::size_t max_magic_len = 40;  // the longest signature is 39 bytes
 
-struct candidate {
-    const char* ext;  // points into the catalogue
-    uint32_t task;
+// The texts of identified_by.
+inline constexpr const char* identified_by_magic = "magic";
+inline constexpr const char* identified_by_extension = "extension";
+
+// What identification chose for a window and a path. Everything points into the catalogue or
+// at static texts; nothing is allocated.
+struct identification {
+    const format_entry* format = nullptr;  // null when the format is unknown
+    const char* identified_by = nullptr;   // identified_by_magic or identified_by_extension
+    // The other entries whose signature matched, in catalogue order, when a signature chose.
+    const format_entry* candidates[max_candidates] = {};
+    int candidate_count = 0;
 };
 
-enum class document_type : int { none = 0, xml = 1, json = 2, text = 3 };
+// Scans the catalogue for signatures that match the window, chooses the longest (the first of
+// equal length), lets the path's extension choose among several, and falls back to the
+// extension alone when nothing matched.
+identification choose_format(byte_span window, const char* path);
+
+// ---------------------------------------------------------------------------------------------
+// Header decoding
 
 struct decoded_field {
     uint32_t offset;
@@ -93,138 +106,30 @@ struct decoded_field {
     double float_value;
 };
 
-// One geotag: a plain value record that owns no memory. Every reader clears it before filling.
-struct geotag {
-    int32_t valid;
-    char source[96];
-    double latitude;
-    double longitude;
-    int32_t has_altitude;
-    double altitude_m;
-    int32_t below_sea_level;
-    char datum[48];
-    int32_t has_datum;
-    char datetime_utc[48];
-    int32_t has_datetime;
-};
-
-struct file_report {
-    char* path;    // owned
-    int64_t size;  // -1 while unknown; 64-bit so that files of 2 GiB and more report their size
-    int identified;
-    int status;   // 0 identified, 2 unreadable, 3 format unknown
-    char* error;  // owned
-    uint32_t task;
-    const char* ext;   // points into the catalogue
-    const char* name;  // points into the catalogue
-    format_kind kind;
-    uint32_t big_endian;
-    int32_t layout_count;
-    const char* identified_by;  // static literal "magic" or "extension"
-    uint8_t magic[max_magic_len];
-    uint32_t magic_len;
-    uint32_t magic_offset;
-    int has_magic;
-    candidate candidates[max_candidates];
-    int candidate_count;
-    int has_header;
-    decoded_field* fields;  // owned
+// The decoded fields of a format's layout; present once decoding ran. Owns its fields.
+struct header_table {
+    int present;
+    decoded_field* fields;  // null when the allocation failed
     int field_count;
-    document_type document;
-    char* declaration;   // owned
-    char* root_element;  // owned
-    char* version;       // owned
-    char* first_key;     // owned
-    char* first_line;    // owned
-    char* hexdump;       // owned
-    geotag geotags[max_geotags];
-    int geotag_count;
-    int geotag_status;  // -1 when no collection ran
-    int system_error;   // the errno that made the file unreadable; 0 otherwise
 };
 
-struct analysis_context;
-
-// Analysis results: 0 identified, 2 unreadable (or no report), 3 format unknown. The context
-// carries the geotag searches' state; see geotag.h.
-int analyze_file(analysis_context& ctx, const char* path, file_report* report);
-// The same for bytes in memory: identification reads their first bytes as a header window,
-// and every geotag search reads the bytes as it would read a file's first 64 MiB. path gives
-// the extension and the report's path; size is the size to report.
-int analyze_buffer(analysis_context& ctx, std::span<const uint8_t> bytes, const char* path,
-                   int64_t size, file_report* report);
-int identify_buffer(const uint8_t* window, uint64_t len, const char* path, int64_t size,
-                    file_report* report);
-void free_report(file_report* report);
-
-// The entry identification chooses for a window and a path, and the signature matches it came
-// from; nothing is allocated. chosen is null when the format is unknown; by_magic says whether
-// a signature chose it (then the matches other than chosen are its candidates).
-struct format_choice {
-    const format_entry* chosen = nullptr;
-    bool by_magic = false;
-    const format_entry* matches[max_matches] = {};
-    int match_count = 0;
-};
-void choose_format(const uint8_t* window, uint64_t len, const char* path, format_choice* out);
-
-// Header decoding and document sniffing, run by identify_buffer.
-void decode_header(const uint8_t* window, uint64_t len, const format_entry& entry,
-                   file_report* report);
-void sniff_document(const uint8_t* window, uint64_t len, file_report* report);
+void decode_header(byte_span window, const format_entry& entry, header_table& out);
+void free_header_table(header_table& table);
 
 // ---------------------------------------------------------------------------------------------
-// Helpers shared by the whole program
+// Text document sniffing
 
-// Exactly 2, 4 or 8 bytes; with big_endian the first byte is the most significant.
-uint16_t read_u16(const uint8_t* p, int big_endian);
-uint32_t read_u32(const uint8_t* p, int big_endian);
-uint64_t read_u64(const uint8_t* p, int big_endian);
+enum class document_type : int { none = 0, xml = 1, json = 2, text = 3 };
 
-const char* file_extension(const char* path);
-bool ext_equal_nocase(const char* a, const char* b);
-char* dup_string(const char* text);
-char* dup_bytes(const uint8_t* bytes, std::size_t n);
-char* hex_join(const uint8_t* bytes, std::size_t n);
-char* hex_spaced(const uint8_t* bytes, std::size_t n);
-
-// A file opened for reading without blocking (a named pipe or a device must never hang the run),
-// read by absolute position, or bytes in memory read the same way. Closed when it goes out of
-// scope.
-class input_file {
-public:
-    explicit input_file(const char* path);
-    // Bytes held in memory (standard input, a caller's buffer), read as a file's would be; they
-    // must outlive every reader of this file.
-    static input_file of_memory(std::span<const uint8_t> bytes);
-    ~input_file();
-    input_file(const input_file&) = delete;
-    input_file& operator=(const input_file&) = delete;
-    input_file(input_file&& other) noexcept;
-    input_file& operator=(input_file&& other) noexcept;
-
-    bool is_open() const { return fd_ >= 0 || in_memory_; }
-    int error() const { return error_; }  // errno of a failed open
-    int fd() const { return fd_; }         // -1 for bytes in memory
-    // The bytes of a file held in memory; empty for a file on disk.
-    std::span<const uint8_t> memory() const { return memory_; }
-    bool in_memory() const { return in_memory_; }
-    // The position at the end of the file, as a walk takes it; 0 where the file has no end.
-    uint64_t size() const;
-    // Reads up to n bytes at offset; returns how many arrived (fewer at the end or on error).
-    uint64_t read_some(uint64_t offset, void* dst, uint64_t n) const;
-    // Reads exactly n bytes at offset, or reports failure.
-    bool read_at(uint64_t offset, void* dst, uint64_t n) const { return read_some(offset, dst, n) == n; }
-
-private:
-    input_file() = default;
-
-    int fd_ = -1;
-    int error_ = 0;
-    bool in_memory_ = false;
-    std::span<const uint8_t> memory_;
+// What kind of document a text entry's window holds. Owns its texts; each may be null.
+struct document_summary {
+    document_type type;
+    char* declaration;
+    char* root_element;
+    char* version;
+    char* first_key;
+    char* first_line;
 };
 
-// Whether a stream goes to a terminal, where texts from files are shown escaped (see
-// buf_append_untrusted).
-bool stream_is_terminal(std::FILE* stream);
+void sniff_document(byte_span window, document_summary& out);
+void free_document_summary(document_summary& summary);

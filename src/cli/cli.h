@@ -1,14 +1,13 @@
-// The command line: argument scan, the run loop over the file operands and the text report.
+// The command line: argument scan, the run loop over the file operands and the writer.
 #pragma once
 
-#include "../catalogue/catalogue.h"
-#include "../geotag/geotag.h"
-#include "../json/json.h"
+// What a run ends with.
+enum exit_status : int {
+    exit_success = 0,     // every file was identified, or a list, version or help was printed
+    exit_usage = 1,       // the command line was wrong, or named no file
+    exit_unreadable = 2,  // a file could not be read, or its report not built
+    exit_unknown = 3,     // a file's format is unknown, and none was unreadable
+};
 
-// The whole life of the program; returns the exit status (0, 1, 2 or 3).
+// The whole life of the program; returns the exit status.
 int run_morvi(int argc, char** argv);
-
-// The text report of one analysed file (status 0 or 3), appended to out. With terminal set
-// (the report goes to a terminal), texts from the file or its path have control bytes escaped.
-void print_text_report(analysis_context& ctx, text_buffer& out, bool terminal, const char* path,
-                       const file_report* report, int status);

@@ -20,6 +20,7 @@
 
 #include "cli/cli.h"
 #include "cli/run_loop.h"
+#include "output/output.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct batch_output {
     };
     text_buffer out{};
     std::vector<error_note> errors;
-    std::vector<uint8_t> statuses;  // per file: 0, 2 or 3, with serialize_failed when its form failed
+    std::vector<uint8_t> statuses;  // per file: its analysis_status, with serialize_failed when its form failed
     bool has_features = false;      // GeoJSON: out begins with a feature
 
     static constexpr uint8_t serialize_failed = 0x80;
@@ -85,13 +86,6 @@ struct output_streams {
 
 std::string as_string(const text_buffer& b) {
     return std::string(b.data != nullptr ? b.data : "", b.length);
-}
-
-// Takes a buffer back to an earlier length, dropping a piece that could not be finished.
-void truncate(text_buffer& b, uint64_t length) {
-    if (b.data == nullptr || length > b.length) return;
-    b.length = length;
-    b.data[length] = '\0';
 }
 
 // An error line names the file; on a terminal the path is escaped, so that a hostile file name
@@ -151,69 +145,61 @@ struct worker {
 
     // Analyses one file (path is the item's own, or the i-th of its run of files) and appends
     // what it gives to the batch; returns its status and whether it holds a location.
-    std::pair<int, bool> analyse(const run_item& item, const std::string& path,
+    std::pair<analysis_status, bool> analyse(const run_item& item, const std::string& path,
                                  const run_options& options, const output_streams& streams,
                                  batch_output& into);
 
 };
 
-std::pair<int, bool> worker::analyse(const run_item& item, const std::string& file_path,
-                                     const run_options& options, const output_streams& streams,
-                                     batch_output& into) {
+std::pair<analysis_status, bool> worker::analyse(const run_item& item, const std::string& file_path,
+                                                 const run_options& options,
+                                                 const output_streams& streams, batch_output& into) {
     if (!item.error.empty()) {
         into.add_error(error_line(file_path, item.error.c_str(), streams.stderr_terminal));
-        into.statuses.push_back(2);
-        return {2, false};
+        into.statuses.push_back(status_unreadable);
+        return {status_unreadable, false};
     }
     const char* path = file_path.c_str();
-    const file_bytes_reuse reuse(ctx);  // the text report's second search reads nothing again
     stdin_bytes input;
-    int status;
+    analysis_status status;
     if (item.standard_input) {
         input = read_standard_input();
         if (input.error != 0) {
             free_report(&report);
-            report = file_report{};
-            report.path = dup_string(path);
-            report.size = -1;
-            report.status = 2;
-            report.error = dup_string(std::strerror(input.error));
-            report.system_error = input.error;
-            report.geotag_status = -1;
-            status = 2;
+            unreadable_report(path, input.error, &report);
+            status = status_unreadable;
         } else {
             status = analyze_buffer(ctx, input.bytes, path, input.size, &report);
         }
     } else {
         status = analyze_file(ctx, path, &report);
     }
-    const bool located = report.geotag_count > 0;
-    if (status == 2)
+    const bool located = report.geotags.count > 0;
+    if (status == status_unreadable)
         into.add_error(error_line(file_path, report.error != nullptr ? report.error : "unreadable",
                                   streams.stderr_terminal));
     text_buffer& out = into.out;
     const uint64_t mark = out.length;
     uint8_t recorded = static_cast<uint8_t>(status);
     if (options.form == output_form::text) {
-        if (status == 0 || status == 3)
-            print_text_report(ctx, out, streams.stdout_terminal, path, &report, status);
+        if (status != status_unreadable) append_text_report(&out, report, streams.stdout_terminal);
     } else {
         int failed = 0;
         if (options.form == output_form::csv) {
-            failed = append_report_csv(&out, &report);
+            failed = append_report_csv(&out, report);
         } else if (options.form == output_form::geojson) {
             // The features of one file follow those before it in the batch with a separator.
             if (into.has_features) failed = buf_append_str(&out, geojson_feature_separator());
             const uint64_t start = out.length;
-            if (failed == 0) failed = append_report_geojson_features(&out, &report);
-            if (failed == 0 && out.length == start) truncate(out, mark);  // no feature
+            if (failed == 0) failed = append_report_geojson_features(&out, report);
+            if (failed == 0 && out.length == start) buf_truncate(&out, mark);  // no feature
             else if (failed == 0) into.has_features = true;
         } else {
-            failed = append_report_json(&out, &report);
+            failed = append_report_json(&out, report);
             if (failed == 0) failed = buf_append(&out, "\n", 1);
         }
         if (failed != 0) {
-            truncate(out, mark);
+            buf_truncate(&out, mark);
             const char* failure = options.form == output_form::csv       ? "failed to serialize CSV"
                                   : options.form == output_form::geojson ? "failed to serialize GeoJSON"
                                                                          : "failed to serialize JSON";
@@ -226,9 +212,10 @@ std::pair<int, bool> worker::analyse(const run_item& item, const std::string& fi
     return {status, located};
 }
 
+// Any unreadable file makes the run's status 2; an unknown format makes it 3 unless it is 2.
 int merge_status(int run_status, int file_status) {
-    if (file_status == 2) return 2;
-    if (file_status == 3 && run_status != 2) return 3;
+    if (file_status == status_unreadable) return exit_unreadable;
+    if (file_status == status_unknown && run_status != exit_unreadable) return exit_unknown;
     return run_status;
 }
 
@@ -248,12 +235,12 @@ public:
     bool enabled() const { return enabled_; }
 
     // A file is counted when its analysis ends, by whichever thread made it.
-    void count(std::pair<int, bool> file) {
+    void count(std::pair<analysis_status, bool> file) {
         if (!enabled_) return;
         const auto [status, located] = file;
         done_.fetch_add(1, std::memory_order_relaxed);
-        if (status == 0) identified_.fetch_add(1, std::memory_order_relaxed);
-        else if (status == 3) unknown_.fetch_add(1, std::memory_order_relaxed);
+        if (status == status_identified) identified_.fetch_add(1, std::memory_order_relaxed);
+        else if (status == status_unknown) unknown_.fetch_add(1, std::memory_order_relaxed);
         else unreadable_.fetch_add(1, std::memory_order_relaxed);
         if (located) located_.fetch_add(1, std::memory_order_relaxed);
     }
@@ -389,7 +376,8 @@ public:
         }
         for (const uint8_t recorded : b.statuses) {
             status_ = merge_status(status_, recorded & 0x7F);
-            if ((recorded & batch_output::serialize_failed) != 0 && status_ == 0) status_ = 2;
+            if ((recorded & batch_output::serialize_failed) != 0 && status_ == exit_success)
+                status_ = exit_unreadable;
         }
     }
     int status() const { return status_; }
@@ -412,7 +400,7 @@ private:
     progress_line& progress_;
     output_form form_;
     bool features_written_ = false;
-    int status_ = 0;
+    int status_ = exit_success;
 };
 
 // The one-worker run: each file is analysed and written before the next is taken.
@@ -596,8 +584,8 @@ constexpr int malloc_threshold = 128 << 10;
 
 int run_collection(const run_options& options) {
     output_streams streams;
-    streams.stdout_terminal = stream_is_terminal(stdout);
-    streams.stderr_terminal = stream_is_terminal(stderr);
+    streams.stdout_terminal = ::isatty(STDOUT_FILENO) == 1;
+    streams.stderr_terminal = ::isatty(STDERR_FILENO) == 1;
 
     static char out_buffer[output_buffer_size];
     if (!streams.stdout_terminal) std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);

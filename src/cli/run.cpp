@@ -7,12 +7,13 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "base/version.h"
+#include "catalogue/catalogue.h"
 #include "cli/cli.h"
 #include "cli/run_loop.h"
 
 namespace {
 
-constexpr const char* version_text = "1.1.0";
 constexpr unsigned max_jobs = 1024;
 
 const char* program_path = "morvi";
@@ -50,7 +51,7 @@ void print_format_list() {
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "morvi: %s\n", message.c_str());
     print_usage();
-    return 1;
+    return exit_usage;
 }
 
 // A job count is a whole decimal number from 1 to max_jobs, nothing else.
@@ -80,7 +81,7 @@ int run_morvi(int argc, char** argv) {
     if (argc >= 1 && argv != nullptr && argv[0] != nullptr) program_path = argv[0];
     if (argc < 2) {
         print_usage();
-        return 1;
+        return exit_usage;
     }
 
     run_options options;
@@ -108,11 +109,11 @@ int run_morvi(int argc, char** argv) {
             list = true;
         } else if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0) {
             print_usage();
-            return 0;
+            return exit_success;
         } else if (std::strcmp(word, "--version") == 0) {
-            std::printf("morvi %s\n", version_text);
+            std::printf("morvi %s\n", morvi_version_text);
             std::fflush(stdout);
-            return 0;
+            return exit_success;
         } else if (std::strcmp(word, "-r") == 0 || std::strcmp(word, "--recursive") == 0) {
             options.recursive = true;
         } else if (std::strcmp(word, "-0") == 0 || std::strcmp(word, "--null") == 0) {
@@ -146,11 +147,11 @@ int run_morvi(int argc, char** argv) {
     if (list) {
         print_format_list();
         std::fflush(stdout);
-        return 0;
+        return exit_success;
     }
     if (options.operands.empty() && file_list == nullptr) {
         print_usage();
-        return 1;
+        return exit_usage;
     }
     if (!jobs_given) options.jobs = available_processors();
 

@@ -2,15 +2,16 @@
 #include <cstddef>
 
 #include "geotag/geotag.h"
+#include "geotag/walks/walks.h"
 
 namespace {
 
 constexpr std::size_t max_row_tasks = 7;
 
 struct search_row {
-    int32_t tasks[max_row_tasks];
+    uint32_t tasks[max_row_tasks];
     std::size_t task_count;
-    void (*walk)(analysis_context& ctx, const char* path);
+    void (*walk)(file_source& file, geotag_list& list);
     const char* searched;  // shown by the "none found" line
 };
 
@@ -29,11 +30,13 @@ const search_row search_table[] = {
     {{199}, 1, search_exr, "EXR header attributes longitude/latitude/altitude"},
     {{47, 140}, 2, search_avi, "XMP packet in AVI _PMX chunk (RIFF INFO has no GPS field)"},
     {{399, 805}, 2, search_matroska, "XMP packet in MKV attachment (Matroska has no native GPS field)"},
-    {{109, 144, 445}, 3, search_tiff, "EXIF GPS IFD (TIFF IFD0)"},
+    // The camera raw formats get the TIFF search too: a big-endian GeoTIFF is identified as one
+    // of them (the byte-order group its signature falls in), and its position must not be lost.
+    {{109, 144, 445}, 3, search_geotiff, "EXIF GPS IFD (TIFF IFD0)"},
     {{257, 729, 730}, 3, search_geotiff, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation"},
 };
 
-const search_row* find_row(int32_t task) {
+const search_row* find_row(uint32_t task) {
     for (const search_row& row : search_table)
         for (std::size_t i = 0; i < row.task_count; ++i)
             if (row.tasks[i] == task) return &row;
@@ -42,30 +45,11 @@ const search_row* find_row(int32_t task) {
 
 }  // namespace
 
-int find_geotags(analysis_context& ctx, const char* path, int32_t task) {
-    geotag_collection& list = ctx.geotags;
+int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     list.count = 0;
     const search_row* row = find_row(task);
+    list.searched = row != nullptr ? row->searched : nullptr;
     if (row == nullptr) return -1;
-    // Set before the file is opened, so that an unreadable file still says what was searched.
-    list.searched = row->searched;
-    // The walk's readings of the file are shared within the search, and let go after it unless
-    // an outer scope keeps them for the next search of the same file.
-    const file_bytes_reuse scope(ctx);
-    row->walk(ctx, path != nullptr ? path : "");
+    row->walk(file, list);
     return list.count;
 }
-
-// TIFF-based files are their own EXIF block: IFD0 holds the GPS IFD pointer, the GeoTIFF tags
-// and the XMP packet, and a file can give a geotag from each, in that order.
-void search_geotiff(analysis_context& ctx, const char* path) {
-    const file_bytes file = read_whole_file(ctx, path, whole_file_cap);
-    if (!file) return;
-    add_tiff_gps(ctx.geotags, file.bytes());
-    read_geotiff(ctx.geotags, file.bytes());
-    add_tiff_xmp(ctx.geotags, file.bytes());
-}
-
-// The camera raw formats get the same search: a big-endian GeoTIFF is identified as one of them
-// (the byte-order group its signature falls in), and its position must not be lost for that.
-void search_tiff(analysis_context& ctx, const char* path) { search_geotiff(ctx, path); }

@@ -1,0 +1,54 @@
+// The GeoJSON form: a Point feature for every geotag of a report, written as the pieces of one
+// FeatureCollection that a run writes as it goes.
+#include <cmath>
+#include <cstdlib>
+
+#include "output/output.h"
+
+namespace {
+
+int append_number(text_buffer* b, double value) {
+    // Geotags hold finite numbers only, as every coordinate of the document must be.
+    if (!std::isfinite(value)) return buf_append_str(b, "null");
+    return buf_append_double(b, value);
+}
+
+int append_feature(text_buffer* b, const file_report& r, const geotag& g) {
+    if (buf_append_str(b, "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[") != 0 ||
+        append_number(b, g.longitude) != 0 || buf_append(b, ",", 1) != 0 ||
+        append_number(b, g.latitude) != 0)
+        return -1;
+    if (g.has_altitude && (buf_append(b, ",", 1) != 0 || append_number(b, g.altitude_m) != 0))
+        return -1;
+    if (buf_append_str(b, "]},\"properties\":{\"file\":") != 0 ||
+        json_append_string(b, or_empty(r.path)) != 0 ||
+        buf_printf(b, ",\"task\":%d,\"ext\":", static_cast<int>(r.id.format->task)) != 0 ||
+        json_append_string(b, or_empty(r.id.format->ext)) != 0 || buf_append_str(b, ",\"name\":") != 0 ||
+        json_append_string(b, or_empty(r.id.format->name)) != 0 || buf_append_str(b, ",\"source\":") != 0 ||
+        json_append_string(b, g.source) != 0)
+        return -1;
+    if (g.has_datum && (buf_append_str(b, ",\"datum\":") != 0 || json_append_string(b, g.datum) != 0))
+        return -1;
+    if (g.has_datetime && (buf_append_str(b, ",\"datetime_utc\":") != 0 ||
+                           json_append_string(b, g.datetime_utc) != 0))
+        return -1;
+    return buf_append_str(b, "}}");
+}
+
+}  // namespace
+
+const char* geojson_head() { return "{\"type\":\"FeatureCollection\",\"features\":[\n"; }
+const char* geojson_feature_separator() { return ",\n"; }
+const char* geojson_tail() { return "\n]}\n"; }
+
+int append_report_geojson_features(text_buffer* out, const file_report& report) {
+    if (out == nullptr) return -1;
+    // Only an identified file was searched, so every feature has a format to name.
+    const int count = report.geotags.searched != nullptr ? report.geotags.count : 0;
+    for (int i = 0; i < count && i < max_geotags; ++i) {
+        if ((i > 0 && buf_append_str(out, geojson_feature_separator()) != 0) ||
+            append_feature(out, report, report.geotags.items[i]) != 0)
+            return -1;
+    }
+    return 0;
+}
