@@ -1,0 +1,16 @@
+// The text side of the content classifier: encoding, line endings, scripts by their interpreter
+// and the text formats people keep, told apart by their content.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/bytes.h"
+#include "content/content.h"
+
+// Fills out and returns true when the window (a file's first bytes; size is the whole file's)
+// holds text; false for binary content, out untouched.
+bool classify_text(byte_span window, uint64_t size, content_verdict& out);
+
+// Every type classify_text may name.
+std::span<const content_type* const> text_types();
