@@ -1,14 +1,11 @@
 // Identification, header decoding and document sniffing on an arbitrary window and an arbitrary
-// name, then both reports of the result. Nothing here touches the file system except the
-// text report's geotag search, which is pointed at a directory that does not exist.
+// name, then the reports of the result. Nothing here touches the file system.
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
-#include "catalogue/catalogue.h"
-#include "cli/cli.h"
 #include "fuzz_support.h"
-#include "json/json.h"
+#include "output/output.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::silence_stdout();
@@ -24,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The name may hold "/" and ".."; below a missing directory no path resolves to a real file.
     std::string path = "/nonexistent-morvi-fuzz/" + name;
     file_report report{};
-    int status = identify_buffer(reinterpret_cast<const uint8_t*>(window.data()), window.size(),
-                                 path.c_str(), file_size, &report);
-    if (char* json = report_to_json(&report)) std::free(json);
-    analysis_context ctx;
+    identify_buffer(byte_span(reinterpret_cast<const uint8_t*>(window.data()), window.size()),
+                    path.c_str(), file_size, &report);
+    if (char* json = report_to_json(report)) std::free(json);
     text_buffer out{};
-    if (status == 0 || status == 3) print_text_report(ctx, out, true, path.c_str(), &report, status);
+    append_text_report(&out, report, true);
+    append_report_csv(&out, report);
     std::free(out.data);
     free_report(&report);
     return 0;

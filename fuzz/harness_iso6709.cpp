@@ -1,7 +1,7 @@
 // The ISO 6709 location parser on an arbitrary text.
 #include <string>
 
-#include "geotag/geotag.h"
+#include "geotag/readers/readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

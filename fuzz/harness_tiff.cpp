@@ -4,7 +4,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <vector>
 
-#include "geotag/geotag.h"
+#include "geotag/readers/readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
@@ -14,14 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::vector<uint8_t> block = in.ConsumeRemainingBytes<uint8_t>();
     std::span<const uint8_t> span(block.data(), block.size());
 
-    geotag_collection list{};
+    geotag_list list{};
     geotag tag{};
     read_tiff_gps(span, "EXIF GPS IFD (fuzz)", &tag);
-    read_gps_ifd(span, big_endian, ifd_offset, "EXIF GPS IFD (fuzz)", &tag);
+    read_gps_ifd(byte_reader(span, big_endian), ifd_offset, "EXIF GPS IFD (fuzz)", &tag);
     ifd_value value{};
-    find_ifd_entry(span, big_endian, ifd_offset, tag_id, &value);
+    find_ifd_entry(byte_reader(span, big_endian), ifd_offset, tag_id, &value);
     add_tiff_gps(list, span);
     read_geotiff(list, span);
+    add_tiff_xmp(list, span);
     if (list.count < 0 || list.count > max_geotags) __builtin_trap();
     return 0;
 }

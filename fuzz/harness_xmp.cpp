@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geotag/geotag.h"
+#include "geotag/readers/readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "morvi.h"
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
@@ -30,7 +30,7 @@ const std::string usage = std::string("Usage: ") + MORVI_BINARY +
                           "  --geojson           print one GeoJSON FeatureCollection: a Point for every geotag\n";
 
 bytes gif_16x16(std::size_t total) {
-    bytes b = text_bytes("GIF89a");
+    bytes b = text("GIF89a");
     put_le(b, 16, 2);
     put_le(b, 16, 2);
     b.push_back(247);
@@ -58,7 +58,7 @@ class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.write("logo.gif", gif_16x16(800));
-        dir_.write("unknown.nosuchext", text_bytes("zq\x01 no magic here"));
+        dir_.write("unknown.nosuchext", text("zq\x01 no magic here"));
         ::mkdir(dir_.path("folder").c_str(), 0755);
     }
     run_result run(const std::vector<std::string>& words, output_mode mode = output_mode::separate) {
@@ -215,7 +215,7 @@ TEST_F(Cli, JsonModeStatuses) {
 
 TEST_F(Cli, HostileTextsAreEscapedOnATerminal) {
     const std::string name = "evil\x1b]0;owned\x07.ini";
-    dir_.write(name, text_bytes("line\x1b[2J\x01 with\tcontrols\r\nsecond"));
+    dir_.write(name, text("line\x1b[2J\x01 with\tcontrols\r\nsecond"));
     run_result r = run({name}, output_mode::terminal);
     if (r.status == no_terminal) GTEST_SKIP() << "no pseudo-terminal on this machine";
     EXPECT_EQ(r.status, 0);

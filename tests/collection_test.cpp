@@ -2,6 +2,7 @@
 // end of the options, bad values, the number of jobs and the progress line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <regex>
 #include <string>
 #include <sys/socket.h>
@@ -9,13 +10,13 @@
 #include <sys/un.h>
 #include <vector>
 
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
-const bytes png_bytes = concat({bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}, zeros(40)});
+const bytes png_bytes = cat({bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}, zeros(40)});
 
 // The "file" member of every JSON line, in order.
 std::vector<std::string> files_of(const std::string& ndjson) {
@@ -156,8 +157,8 @@ TEST_F(Collection, FileListsOfLinesAndOfNuls) {
     dir_.write("dir/in.png", png_bytes);
     dir_.write("one.png", png_bytes);
     dir_.write("line\nbreak.png", png_bytes);
-    dir_.write("list.txt", text_bytes("one.png\n\n\ndir\nmissing.png\n"));
-    dir_.write("list0", text_bytes(std::string("line\nbreak.png\0\0one.png\0", 24)));
+    dir_.write("list.txt", text("one.png\n\n\ndir\nmissing.png\n"));
+    dir_.write("list0", text(std::string("line\nbreak.png\0\0one.png\0", 24)));
 
     run_result r = run({"--json", "first.png", "--files-from", "list.txt", "-r"});
     EXPECT_EQ(files_of(r.out), (std::vector<std::string>{"first.png", "one.png", "dir/in.png",
@@ -178,7 +179,7 @@ TEST_F(Collection, FileListsOfLinesAndOfNuls) {
 }
 
 TEST_F(Collection, StandardInputFromAPipeAndFromAFile) {
-    const bytes photo = text_bytes(read_file(std::string(MORVI_SOURCE_DIR) + "/tests/data/DSCN0010.jpg"));
+    const bytes photo = text(read_file(std::string(MORVI_SOURCE_DIR) + "/tests/data/DSCN0010.jpg"));
     dir_.write("photo", photo);
     run_input from_pipe;
     from_pipe.pipe = to_string(photo);
@@ -257,13 +258,13 @@ TEST_F(Collection, ManyJobsWriteWhatOneJobWrites) {
     const std::string source = MORVI_SOURCE_DIR;
     for (const char* name : {"DSCN0010.jpg", "DSCN0042.jpg", "Arbitro.tiff", "Picoawards.tiff",
                              "iphone_IMG_5195.HEIC"})
-        dir_.write(std::string("tree/") + name, text_bytes(read_file(source + "/tests/data/" + name)));
+        dir_.write(std::string("tree/") + name, text(read_file(source + "/tests/data/" + name)));
     for (int i = 0; i < 150; ++i) {
         const std::string n = std::to_string(i);
         dir_.write("tree/f" + n + ".png", png_bytes);
-        if (i % 7 == 0) dir_.write("tree/u" + n + ".nosuchext", text_bytes("no magic " + n));
+        if (i % 7 == 0) dir_.write("tree/u" + n + ".nosuchext", text("no magic " + n));
     }
-    dir_.write("list", text_bytes("tree/f1.png\nmissing-from-list\ntree\n"));
+    dir_.write("list", text("tree/f1.png\nmissing-from-list\ntree\n"));
     for (const std::vector<std::string>& base : std::vector<std::vector<std::string>>{
              {"-r", "tree", "missing", "tree/f3.png"},
              {"--json", "-r", "tree", "missing", "--files-from", "list"},

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "test_context.h"
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
@@ -30,7 +29,7 @@ bytes pcx(uint8_t bits_per_pixel, uint8_t planes) {
 
 // The start of a GIMP image: the magic with its version, then width, height and base type.
 bytes xcf(const std::string& magic) {
-    bytes b = text_bytes(magic);
+    bytes b = text(magic);
     b.push_back(0);
     for (uint64_t v : {40, 30, 0}) put_be(b, v, 4);
     return b;
@@ -48,11 +47,11 @@ bytes three_ds() {
     bytes b;
     put_le(b, 0x4D4D, 2);
     put_le(b, 6 + inner.size(), 4);
-    return concat({b, inner});
+    return cat({b, inner});
 }
 
 bytes chm() {
-    bytes b = text_bytes("ITSF");
+    bytes b = text("ITSF");
     for (uint64_t v : {3, 0x60, 1, 0x12345678, 0x409}) put_le(b, v, 4);
     b.resize(0x60, 0);
     return b;
@@ -60,16 +59,16 @@ bytes chm() {
 
 // An Erlang module: a "FOR1" form of type "BEAM" with an empty atom chunk.
 bytes beam() {
-    bytes b = text_bytes("FOR1");
+    bytes b = text("FOR1");
     put_be(b, 12, 4);
-    b = concat({b, text_bytes("BEAMAtU8")});
+    b = cat({b, text("BEAMAtU8")});
     put_be(b, 0, 4);
     return b;
 }
 
 // The BigTIFF header: byte order, version 43, offset size 8, and the first directory's offset.
 bytes bigtiff(bool big_endian) {
-    bytes b = text_bytes(big_endian ? "MM" : "II");
+    bytes b = text(big_endian ? "MM" : "II");
     auto put = [&](uint64_t v, int width) { big_endian ? put_be(b, v, width) : put_le(b, v, width); };
     put(43, 2);
     put(8, 2);
@@ -99,12 +98,12 @@ TEST_P(NamedWithoutExtension, ContentChoosesTheEntry) {
     int rc = analyze_file(test_ctx(), p.c_str(), &r);
     if (c.task == 0) {
         EXPECT_EQ(rc, 3);
-        EXPECT_EQ(r.identified, 0);
+        EXPECT_EQ(report_identified(r), 0);
     } else {
         ASSERT_EQ(rc, 0);
-        EXPECT_EQ(r.task, c.task);
-        EXPECT_STREQ(r.identified_by, "magic");
-        EXPECT_EQ(r.candidate_count, 0) << "each of these signatures is the only match";
+        EXPECT_EQ(r.id.format->task, c.task);
+        EXPECT_STREQ(r.id.identified_by, "magic");
+        EXPECT_EQ(r.id.candidate_count, 0) << "each of these signatures is the only match";
     }
     free_report(&r);
 }
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // No entry takes big-endian BigTIFF by content; it is no 3D Studio mesh.
                       content_case{"bigtiff_big_endian", bigtiff(true), 0},
                       // Extensible Music Format keeps no signature.
-                      content_case{"xmf", concat({text_bytes("XMF_2.00"), zeros(24)}), 0}),
+                      content_case{"xmf", cat({text("XMF_2.00"), zeros(24)}), 0}),
     [](const ::testing::TestParamInfo<content_case>& info) { return std::string(info.param.label); });
 
 // With their names, the two files that share the leading "MM" go their own ways: the mesh by
@@ -133,13 +132,13 @@ TEST(NamedWithExtension, ThreeDsAndBigEndianBigTiffStayApart) {
     file_report r{};
     std::string p = dir.write("mesh.3ds", three_ds());
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
-    EXPECT_EQ(r.task, 1u);
-    EXPECT_STREQ(r.identified_by, "magic");
+    EXPECT_EQ(r.id.format->task, 1u);
+    EXPECT_STREQ(r.id.identified_by, "magic");
     free_report(&r);
 
     p = dir.write("scan.tif", bigtiff(true));
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
-    EXPECT_EQ(r.task, 729u);
-    EXPECT_STREQ(r.identified_by, "extension");
+    EXPECT_EQ(r.id.format->task, 729u);
+    EXPECT_STREQ(r.id.identified_by, "extension");
     free_report(&r);
 }

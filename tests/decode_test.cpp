@@ -6,9 +6,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
@@ -38,10 +38,10 @@ TEST_P(DecodeField, ReadsByType) {
     const layout_field field{"f", 0, c.size, c.type};
     const format_entry entry = one_field_entry(&field, c.big_endian);
     file_report r{};
-    decode_header(c.data.data(), c.data.size(), entry, &r);
-    ASSERT_EQ(r.has_header, 1);
-    ASSERT_EQ(r.field_count, 1);
-    const decoded_field& f = r.fields[0];
+    decode_header(byte_span(c.data), entry, r.header);
+    ASSERT_EQ(r.header.present, 1);
+    ASSERT_EQ(r.header.field_count, 1);
+    const decoded_field& f = r.header.fields[0];
     EXPECT_EQ(f.unavailable, 0);
     EXPECT_STREQ(f.display, c.display);
     EXPECT_STREQ(f.raw, c.raw);
@@ -92,17 +92,17 @@ TEST(DecodeHeader, ValueMembersFollowTheType) {
     const format_entry entry{9999, ".T", "test", "", 0, 0, fields, 4, format_kind::binary, 0};
     const bytes data = {0x9a, 0x99, 0x99, 0x99, 0x99, 0x99, 0xb9, 0x3f};
     file_report r{};
-    decode_header(data.data(), data.size(), entry, &r);
-    ASSERT_EQ(r.field_count, 4);
-    EXPECT_EQ(r.fields[0].uint_value, 0x999au);
-    EXPECT_EQ(r.fields[0].int_value, 0);
-    EXPECT_EQ(r.fields[1].int_value, -26214);
-    EXPECT_EQ(r.fields[1].uint_value, 0u);
-    EXPECT_EQ(r.fields[2].float_value, 0.1);  // the full double, not the six digits shown
-    EXPECT_EQ(r.fields[2].is_float, 1);
-    EXPECT_EQ(r.fields[0].is_float, 0);
-    EXPECT_EQ(r.fields[3].has_number, 0);
-    EXPECT_STREQ(r.fields[3].name, "a");
+    decode_header(byte_span(data), entry, r.header);
+    ASSERT_EQ(r.header.field_count, 4);
+    EXPECT_EQ(r.header.fields[0].uint_value, 0x999au);
+    EXPECT_EQ(r.header.fields[0].int_value, 0);
+    EXPECT_EQ(r.header.fields[1].int_value, -26214);
+    EXPECT_EQ(r.header.fields[1].uint_value, 0u);
+    EXPECT_EQ(r.header.fields[2].float_value, 0.1);  // the full double, not the six digits shown
+    EXPECT_EQ(r.header.fields[2].is_float, 1);
+    EXPECT_EQ(r.header.fields[0].is_float, 0);
+    EXPECT_EQ(r.header.fields[3].has_number, 0);
+    EXPECT_STREQ(r.header.fields[3].name, "a");
     free_report(&r);
 }
 
@@ -116,19 +116,19 @@ TEST(DecodeHeader, FieldAtTheWindowsEdge) {
     const format_entry entry{9999, ".T", "test", "", 0, 0, fields, 4, format_kind::binary, 0};
     const bytes data = {7, 0, 1, 0};
     file_report r{};
-    decode_header(data.data(), data.size(), entry, &r);
-    ASSERT_EQ(r.field_count, 4);
-    EXPECT_EQ(r.fields[0].unavailable, 0);
-    EXPECT_STREQ(r.fields[0].display, "1");
+    decode_header(byte_span(data), entry, r.header);
+    ASSERT_EQ(r.header.field_count, 4);
+    EXPECT_EQ(r.header.fields[0].unavailable, 0);
+    EXPECT_STREQ(r.header.fields[0].display, "1");
     for (int i : {1, 2}) {
-        EXPECT_EQ(r.fields[i].unavailable, 1);
-        EXPECT_STREQ(r.fields[i].display, "(beyond header window / EOF)");
-        EXPECT_EQ(r.fields[i].raw, nullptr);
-        EXPECT_EQ(r.fields[i].has_number, 0);
-        EXPECT_EQ(r.fields[i].offset, fields[i].offset);
-        EXPECT_EQ(r.fields[i].size, fields[i].size);
+        EXPECT_EQ(r.header.fields[i].unavailable, 1);
+        EXPECT_STREQ(r.header.fields[i].display, "(beyond header window / EOF)");
+        EXPECT_EQ(r.header.fields[i].raw, nullptr);
+        EXPECT_EQ(r.header.fields[i].has_number, 0);
+        EXPECT_EQ(r.header.fields[i].offset, fields[i].offset);
+        EXPECT_EQ(r.header.fields[i].size, fields[i].size);
     }
-    EXPECT_STREQ(r.fields[3].display, "7") << "fields after an unavailable one are still read";
+    EXPECT_STREQ(r.header.fields[3].display, "7") << "fields after an unavailable one are still read";
     free_report(&r);
 }
 
@@ -138,9 +138,9 @@ TEST(DecodeHeader, NumericReadNeverExceedsTheWindowEvenIfSizeUnderstatesTheType)
     const format_entry entry = one_field_entry(&field, 0);
     const bytes data = {1, 2, 3};
     file_report r{};
-    decode_header(data.data(), data.size(), entry, &r);
-    ASSERT_EQ(r.field_count, 1);
-    EXPECT_EQ(r.fields[0].unavailable, 1);
+    decode_header(byte_span(data), entry, r.header);
+    ASSERT_EQ(r.header.field_count, 1);
+    EXPECT_EQ(r.header.fields[0].unavailable, 1);
     free_report(&r);
 }
 
@@ -148,15 +148,15 @@ TEST(DecodeHeader, BmpWorkedExample) {
     const bytes window = {0x42, 0x4d, 0x46, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0,
                           0x28, 0,    0,    0, 2, 0, 0, 0, 2, 0, 0, 0};
     file_report r{};
-    ASSERT_EQ(identify_buffer(window.data(), window.size(), "img.bmp", 26, &r), 0);
-    ASSERT_EQ(r.task, 65u);
-    ASSERT_EQ(r.field_count, 9);
+    ASSERT_EQ(identify_buffer(byte_span(window), "img.bmp", 26, &r), 0);
+    ASSERT_EQ(r.id.format->task, 65u);
+    ASSERT_EQ(r.header.field_count, 9);
     const char* displays[] = {"\"BM\"", "70", "0", "54", "40", "2", "2",
                               "(beyond header window / EOF)", "(beyond header window / EOF)"};
-    for (int i = 0; i < 9; ++i) EXPECT_STREQ(r.fields[i].display, displays[i]) << r.fields[i].name;
-    EXPECT_STREQ(r.fields[0].raw, "BM");
-    EXPECT_EQ(r.fields[6].uint_value, 2u);
-    EXPECT_STREQ(r.fields[8].name, "bits_per_pixel");
+    for (int i = 0; i < 9; ++i) EXPECT_STREQ(r.header.fields[i].display, displays[i]) << r.header.fields[i].name;
+    EXPECT_STREQ(r.header.fields[0].raw, "BM");
+    EXPECT_EQ(r.header.fields[6].uint_value, 2u);
+    EXPECT_STREQ(r.header.fields[8].name, "bits_per_pixel");
     free_report(&r);
 }
 
@@ -172,18 +172,18 @@ TEST(DecodeHeader, IsoVolumeIdNeedsTheWholeField) {
     };
     file_report r{};
     bytes whole = iso(32839);
-    ASSERT_EQ(identify_buffer(whole.data(), whole.size(), "d.iso", 32839, &r), 0);
-    ASSERT_EQ(r.field_count, 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.fields[i].unavailable, 0) << i;
-    EXPECT_STREQ(r.fields[3].display, "\"LINUX\"");
-    EXPECT_STREQ(r.fields[4].display, "\"VOLUME\"");
+    ASSERT_EQ(identify_buffer(byte_span(whole), "d.iso", 32839, &r), 0);
+    ASSERT_EQ(r.header.field_count, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.header.fields[i].unavailable, 0) << i;
+    EXPECT_STREQ(r.header.fields[3].display, "\"LINUX\"");
+    EXPECT_STREQ(r.header.fields[4].display, "\"VOLUME\"");
     free_report(&r);
 
     bytes cut = iso(32838);
-    ASSERT_EQ(identify_buffer(cut.data(), cut.size(), "d.iso", 32838, &r), 0);
-    ASSERT_EQ(r.field_count, 5);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.fields[i].unavailable, 0) << i;
-    EXPECT_EQ(r.fields[4].unavailable, 1);
+    ASSERT_EQ(identify_buffer(byte_span(cut), "d.iso", 32838, &r), 0);
+    ASSERT_EQ(r.header.field_count, 5);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.header.fields[i].unavailable, 0) << i;
+    EXPECT_EQ(r.header.fields[4].unavailable, 1);
     free_report(&r);
 }
 
@@ -195,11 +195,11 @@ TEST(DecodeHeader, FieldsKeepLayoutOrder) {
     const format_entry entry{9999, ".T", "test", "", 0, 0, fields, 2, format_kind::binary, 0};
     const bytes data = {10, 0, 0, 0, 0x12, 0xaf};
     file_report r{};
-    decode_header(data.data(), data.size(), entry, &r);
-    ASSERT_EQ(r.field_count, 2);
-    EXPECT_STREQ(r.fields[0].name, "signature");
-    EXPECT_STREQ(r.fields[0].display, "44818");
-    EXPECT_STREQ(r.fields[1].display, "10");
+    decode_header(byte_span(data), entry, r.header);
+    ASSERT_EQ(r.header.field_count, 2);
+    EXPECT_STREQ(r.header.fields[0].name, "signature");
+    EXPECT_STREQ(r.header.fields[0].display, "44818");
+    EXPECT_STREQ(r.header.fields[1].display, "10");
     free_report(&r);
 }
 
@@ -208,10 +208,10 @@ TEST(DecodeHeader, NonFiniteFloatsAreFormatted) {
     const format_entry entry = one_field_entry(&field, 1);
     const bytes inf = {0x7f, 0x80, 0, 0};
     file_report r{};
-    decode_header(inf.data(), inf.size(), entry, &r);
-    ASSERT_EQ(r.field_count, 1);
-    EXPECT_TRUE(std::isinf(r.fields[0].float_value));
-    EXPECT_STREQ(r.fields[0].display, "inf");
+    decode_header(byte_span(inf), entry, r.header);
+    ASSERT_EQ(r.header.field_count, 1);
+    EXPECT_TRUE(std::isinf(r.header.fields[0].float_value));
+    EXPECT_STREQ(r.header.fields[0].display, "inf");
     free_report(&r);
 }
 

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "test_context.h"
+#include "fixtures/fixtures.h"
 #include "geotag/geotag.h"
-#include "tiff_builder.h"
+
+using namespace fixture;
 
 namespace {
 
@@ -46,23 +47,23 @@ TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
         {257, geotiff}, {729, geotiff}, {730, geotiff},
     };
     for (const row_case& r : rows) {
-        test_ctx().geotags.searched = "";
-        test_ctx().geotags.count = 5;
-        EXPECT_EQ(find_geotags(test_ctx(), missing_path, r.task), 0) << r.task;
-        EXPECT_EQ(test_ctx().geotags.count, 0) << r.task;
-        EXPECT_STREQ(test_ctx().geotags.searched, r.searched) << r.task;
+        test_list().searched = "";
+        test_list().count = 5;
+        EXPECT_EQ(search_path(missing_path, r.task, test_list()), 0) << r.task;
+        EXPECT_EQ(test_list().count, 0) << r.task;
+        EXPECT_STREQ(test_list().searched, r.searched) << r.task;
     }
 }
 
 TEST(FindGeotags, TaskWithoutSearchKeepsThePreviousText) {
-    find_geotags(test_ctx(), missing_path, 332);
-    const char* before = test_ctx().geotags.searched;
+    search_path(missing_path, 332, test_list());
+    const char* before = test_list().searched;
     // 247 (.G4) and 457 (.NRW) share magic bytes with searched formats but have no search.
     for (int32_t task : {247, 457, 0, -1, 1, 2147483647}) {
-        test_ctx().geotags.count = 3;
-        EXPECT_EQ(find_geotags(test_ctx(), missing_path, task), -1) << task;
-        EXPECT_EQ(test_ctx().geotags.count, 0) << task;
-        EXPECT_EQ(test_ctx().geotags.searched, before) << task;
+        test_list().count = 3;
+        EXPECT_EQ(search_path(missing_path, task, test_list()), -1) << task;
+        EXPECT_EQ(test_list().count, 0) << task;
+        EXPECT_EQ(test_list().searched, before) << task;
     }
 }
 
@@ -84,12 +85,12 @@ TEST_F(TiffSearch, EveryTiffTaskGivesExifThenGeotiffThenXmp) {
     // one of them.
     write_file(path_, exif_and_tiepoint(4326));
     for (int32_t task : {730, 729, 257, 109, 144, 445}) {
-        ASSERT_EQ(find_geotags(test_ctx(), path_.c_str(), task), 2) << task;
-        EXPECT_STREQ(test_ctx().geotags.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
-        EXPECT_EQ(test_ctx().geotags.items[0].latitude, 46.5);
-        EXPECT_STREQ(test_ctx().geotags.items[1].source, "GeoTIFF tiepoint (TIFF IFD0)");
-        EXPECT_EQ(test_ctx().geotags.items[1].latitude, 43.5);
-        EXPECT_EQ(test_ctx().geotags.items[1].longitude, -70.25);
+        ASSERT_EQ(search_path(path_.c_str(), task, test_list()), 2) << task;
+        EXPECT_STREQ(test_list().items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+        EXPECT_EQ(test_list().items[0].latitude, 46.5);
+        EXPECT_STREQ(test_list().items[1].source, "GeoTIFF tiepoint (TIFF IFD0)");
+        EXPECT_EQ(test_list().items[1].latitude, 43.5);
+        EXPECT_EQ(test_list().items[1].longitude, -70.25);
     }
 
     // The XMP packet of IFD0 tag 700, stored as BYTE or UNDEFINED, comes last.
@@ -101,36 +102,36 @@ TEST_F(TiffSearch, EveryTiffTaskGivesExifThenGeotiffThenXmp) {
         tiff_entry xmp{700, type, uint32_t(packet.size()),
                        std::vector<uint8_t>(packet.begin(), packet.end())};
         write_file(path_, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)}, {xmp}));
-        ASSERT_EQ(find_geotags(test_ctx(), path_.c_str(), 729), 2) << type;
-        EXPECT_STREQ(test_ctx().geotags.items[1].source, "XMP packet (TIFF IFD0 tag 700)");
-        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[1].latitude, 12.5);
-        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[1].longitude, -45.25);
+        ASSERT_EQ(search_path(path_.c_str(), 729, test_list()), 2) << type;
+        EXPECT_STREQ(test_list().items[1].source, "XMP packet (TIFF IFD0 tag 700)");
+        EXPECT_DOUBLE_EQ(test_list().items[1].latitude, 12.5);
+        EXPECT_DOUBLE_EQ(test_list().items[1].longitude, -45.25);
     }
     // Of another type, the tag is not a packet.
     tiff_builder b(false);
     write_file(path_, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)},
                                  {tiff_entry{700, 2, uint32_t(packet.size() + 1),
                                              std::vector<uint8_t>(packet.begin(), packet.end())}}));
-    EXPECT_EQ(find_geotags(test_ctx(), path_.c_str(), 730), 1);
+    EXPECT_EQ(search_path(path_.c_str(), 730, test_list()), 1);
 }
 
 TEST_F(TiffSearch, OtherGeographicTypeKeepsOnlyTheExifGeotag) {
     write_file(path_, exif_and_tiepoint(4267));
-    ASSERT_EQ(find_geotags(test_ctx(), path_.c_str(), 730), 1);
-    EXPECT_STREQ(test_ctx().geotags.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+    ASSERT_EQ(search_path(path_.c_str(), 730, test_list()), 1);
+    EXPECT_STREQ(test_list().items[0].source, "EXIF GPS IFD (TIFF IFD0)");
 }
 
 TEST_F(TiffSearch, EmptyFileAndOneSearchAfterAnother) {
     write_file(path_, {});
-    EXPECT_EQ(find_geotags(test_ctx(), path_.c_str(), 730), 0);
+    EXPECT_EQ(search_path(path_.c_str(), 730, test_list()), 0);
 
     write_file(path_, exif_and_tiepoint(4326));
-    EXPECT_EQ(find_geotags(test_ctx(), path_.c_str(), 730), 2);
+    EXPECT_EQ(search_path(path_.c_str(), 730, test_list()), 2);
     tiff_builder plain;
     plain.set_ifd0(plain.add_ifd({plain.long1(256, 64)}));
     write_file(path_, plain.bytes());
-    EXPECT_EQ(find_geotags(test_ctx(), path_.c_str(), 730), 0);
-    EXPECT_EQ(test_ctx().geotags.count, 0);
+    EXPECT_EQ(search_path(path_.c_str(), 730, test_list()), 0);
+    EXPECT_EQ(test_list().count, 0);
 }
 
 // Only the first 64 MiB of a file are searched. Sparse files keep this cheap.
@@ -148,7 +149,7 @@ TEST_F(TiffSearch, GpsDirectoryBeyondTheWholeFileCapIsNotFound) {
         ASSERT_EQ(::ftruncate(fd, off_t(whole_file_cap + 4096)), 0);
         ASSERT_EQ(::pwrite(fd, gps.data(), gps.size(), off_t(gps_at)), ssize_t(gps.size()));
         ::close(fd);
-        EXPECT_EQ(find_geotags(test_ctx(), path_.c_str(), 144), gps_at < whole_file_cap ? 1 : 0) << gps_at;
+        EXPECT_EQ(search_path(path_.c_str(), 144, test_list()), gps_at < whole_file_cap ? 1 : 0) << gps_at;
     }
 }
 
@@ -157,8 +158,8 @@ std::string data_path(const char* name) { return std::string(MORVI_SOURCE_DIR) +
 TEST(TiffSearchRealFiles, CameraExifBlockGivesItsGpsDirectory) {
     // The EXIF block of a Nikon photograph, a complete little-endian TIFF structure.
     const std::string path = data_path("DSCN0010_exif_block.tiff");
-    ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 730), 1);
-    const geotag& t = test_ctx().geotags.items[0];
+    ASSERT_EQ(search_path(path.c_str(), 730, test_list()), 1);
+    const geotag& t = test_list().items[0];
     EXPECT_STREQ(t.source, "EXIF GPS IFD (TIFF IFD0)");
     EXPECT_DOUBLE_EQ(t.latitude, 43 + 28 / 60.0 + 2.814 / 3600.0);
     EXPECT_DOUBLE_EQ(t.longitude, 11 + 53 / 60.0 + 6.45599999 / 3600.0);
@@ -172,8 +173,8 @@ TEST(TiffSearchRealFiles, CameraExifBlockGivesItsGpsDirectory) {
 TEST(TiffSearchRealFiles, ScannedTiffsWithoutGpsFindNothing) {
     for (const char* name : {"Arbitro.tiff", "Picoawards.tiff"}) {
         const std::string path = data_path(name);
-        EXPECT_EQ(find_geotags(test_ctx(), path.c_str(), 730), 0) << name;
-        EXPECT_STREQ(test_ctx().geotags.searched, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation");
+        EXPECT_EQ(search_path(path.c_str(), 730, test_list()), 0) << name;
+        EXPECT_STREQ(test_list().searched, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation");
     }
 }
 
@@ -187,15 +188,15 @@ TEST(ReadWholeFile, GivesAtMostCapBytes) {
         for (std::size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 7);
         write_file(path, bytes);
         for (uint64_t cap : {uint64_t(0), uint64_t(10), uint64_t(280 * 1024), whole_file_cap}) {
-            const file_bytes f = read_whole_file(test_ctx(), path.c_str(), cap);
+            const file_bytes f = file_bytes::read(input_file(path.c_str()), cap, test_ctx().map_files);
             ASSERT_TRUE(f) << size << " " << cap;
             const uint64_t want = size < cap ? size : cap;
             ASSERT_EQ(f.size(), want) << size << " " << cap;
-            EXPECT_TRUE(want == 0 || std::memcmp(f.data(), bytes.data(), want) == 0);
+            EXPECT_TRUE(want == 0 || std::memcmp(f.bytes().data(), bytes.data(), want) == 0);
         }
     }
     std::remove(path.c_str());
-    EXPECT_FALSE(read_whole_file(test_ctx(), missing_path, whole_file_cap));
+    EXPECT_FALSE(file_bytes::read(input_file(missing_path), whole_file_cap, test_ctx().map_files));
 }
 
 TEST(ReadSpan, RefusesEmptyAndOversizedSpans) {

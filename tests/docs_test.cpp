@@ -21,9 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "catalogue/catalogue.h"
-#include "geotag/geotag.h"
-#include "json/json.h"
+#include "fixtures/fixtures.h"
+#include "output/output.h"
+
+using namespace fixture;
 
 namespace {
 
@@ -242,10 +245,9 @@ TEST(Manual, ListsEveryGeotagSearchTheProgramHas) {
     format_info info{};
     for (int i = 0; i < format_count(); i++) {
         if (format_at(i, &info) != 0) continue;
-        analysis_context ctx;
-        if (find_geotags(ctx, "/nonexistent/morvi-docs-test", static_cast<int32_t>(info.task)) < 0)
-            continue;
-        program[ctx.geotags.searched ? ctx.geotags.searched : ""].insert(info.ext);
+        const geotag_list searched = fixture::search_file("/nonexistent/morvi-docs-test", info.task);
+        if (searched.searched == nullptr) continue;
+        program[searched.searched].insert(info.ext);
     }
     if (program.empty()) GTEST_SKIP() << "the geotag search dispatch is not built yet";
 
@@ -345,59 +347,65 @@ TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
     std::vector<file_report> reports;
     // What these reports own, released here rather than through the analysis's own release.
     auto release = [](file_report& r) {
-        for (char* text : {r.path, r.error, r.declaration, r.root_element, r.version, r.first_key,
-                           r.first_line, r.hexdump})
+        for (char* text : {r.path, r.error, r.document.declaration, r.document.root_element, r.document.version, r.document.first_key,
+                           r.document.first_line, r.hexdump})
             std::free(text);
-        for (int i = 0; r.fields && i < r.field_count; i++) {
-            std::free(r.fields[i].display);
-            std::free(r.fields[i].raw);
+        for (int i = 0; r.header.fields && i < r.header.field_count; i++) {
+            std::free(r.header.fields[i].display);
+            std::free(r.header.fields[i].raw);
         }
-        std::free(r.fields);
+        std::free(r.header.fields);
         r = file_report{};
     };
     auto blank = [](const char* path) {
         file_report r{};
         r.path = dup_string(path);
-        r.geotag_status = -1;
         return r;
+    };
+    // Entries of every kind, one with a signature at offset 4, and two with no extension.
+    static const format_entry mp4[] = {
+        {415, ".MP4", "MPEG-4 video", "", 0, 0, nullptr, 0, format_kind::binary, 1},
+        {415, ".MP4", "MPEG-4 video", "", 0, 0, nullptr, 0, format_kind::text, 1},
+        {415, ".MP4", "MPEG-4 video", "", 0, 0, nullptr, 0, format_kind::unknown, 1},
+    };
+    static const format_entry signed_mp4{415, ".MP4", "MPEG-4 video", "\x00\x00\x00\x18", 4, 4,
+                                         nullptr, 0, format_kind::binary, 1};
+    static const format_entry mov{412, ".MOV", "QuickTime movie", "", 0, 0, nullptr, 0,
+                                  format_kind::binary, 1};
+    static const format_entry no_ext{591, nullptr, "no extension", "", 0, 0, nullptr, 0,
+                                     format_kind::binary, 1};
+    static const format_entry dat[] = {
+        {415, nullptr, "MPEG-4 video", "", 0, 0, nullptr, 0, format_kind::binary, 1},
+        {415, nullptr, "MPEG-4 video", "", 0, 0, nullptr, 0, format_kind::unknown, 1},
     };
     auto identified = [&](const char* path, format_kind kind) {
         file_report r = blank(path);
         r.size = 5000000000;  // above 4 GiB
-        r.identified = 1;
-        r.task = 415;
-        r.ext = ".MP4";
-        r.name = "MPEG-4 video";
-        r.kind = kind;
-        r.big_endian = 1;
-        r.identified_by = "magic";
+        r.id.format = &mp4[static_cast<int>(kind)];
+        r.id.identified_by = "magic";
         return r;
     };
 
     file_report unreadable = blank("gone \xff\"\\\x01");
     unreadable.size = -1;
-    unreadable.status = 2;
+    unreadable.status = status_unreadable;
     unreadable.error = dup_string("No such file or directory");
     reports.push_back(unreadable);
 
     file_report unknown = blank("empty");
-    unknown.status = 3;
+    unknown.status = status_unknown;
     unknown.error = dup_string("unknown format (no magic match, no known extension)");
     unknown.hexdump = dup_string("");
     reports.push_back(unknown);
 
     file_report header = identified("h.bin", format_kind::binary);
-    const uint8_t sig[] = {0x00, 0x00, 0x00, 0x18};
-    std::copy(std::begin(sig), std::end(sig), header.magic);
-    header.magic_len = 4;
-    header.magic_offset = 4;
-    header.has_magic = 1;
-    header.candidates[0] = {".MOV", 412};
-    header.candidates[1] = {nullptr, 591};
-    header.candidate_count = 2;
-    header.has_header = 1;
-    header.field_count = 9;
-    header.fields = static_cast<decoded_field*>(std::calloc(9, sizeof(decoded_field)));
+    header.id.format = &signed_mp4;
+    header.id.candidates[0] = &mov;
+    header.id.candidates[1] = &no_ext;
+    header.id.candidate_count = 2;
+    header.header.present = 1;
+    header.header.field_count = 9;
+    header.header.fields = static_cast<decoded_field*>(std::calloc(9, sizeof(decoded_field)));
     auto num = [](field_type t, uint64_t u, int64_t i, double f) {
         decoded_field d{};
         d.name = "v";
@@ -412,28 +420,28 @@ TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
         d.raw = dup_string("x");
         return d;
     };
-    header.fields[0] = num(field_type::u64, UINT64_MAX, 0, 0);
-    header.fields[1] = num(field_type::i8, 0, -1, 0);
-    header.fields[2] = num(field_type::f64, 0, 0, 0.1);
-    header.fields[3] = num(field_type::f32, 0, 0, std::nan(""));
-    header.fields[3].display = (std::free(header.fields[3].display), dup_string("nan"));
-    header.fields[4] = num(field_type::f64, 0, 0, -HUGE_VAL);
-    header.fields[4].display = (std::free(header.fields[4].display), dup_string("-inf"));
-    header.fields[5] = decoded_field{};
-    header.fields[5].name = "text";
-    header.fields[5].type = field_type::ascii;
-    header.fields[5].raw = dup_string("GIF89a");
-    header.fields[6] = decoded_field{};
-    header.fields[6].name = "bytes";
-    header.fields[6].type = field_type::bytes;
-    header.fields[6].raw = nullptr;  // its copy failed: written as the empty string
-    header.fields[7] = decoded_field{};
-    header.fields[7].name = "late";
-    header.fields[7].type = field_type::u32;
-    header.fields[7].unavailable = 1;
-    header.fields[8] = num(field_type::f32, 0, 0, 1e38);
-    header.geotag_status = 3;
-    header.geotag_count = 3;
+    header.header.fields[0] = num(field_type::u64, UINT64_MAX, 0, 0);
+    header.header.fields[1] = num(field_type::i8, 0, -1, 0);
+    header.header.fields[2] = num(field_type::f64, 0, 0, 0.1);
+    header.header.fields[3] = num(field_type::f32, 0, 0, std::nan(""));
+    header.header.fields[3].display = (std::free(header.header.fields[3].display), dup_string("nan"));
+    header.header.fields[4] = num(field_type::f64, 0, 0, -HUGE_VAL);
+    header.header.fields[4].display = (std::free(header.header.fields[4].display), dup_string("-inf"));
+    header.header.fields[5] = decoded_field{};
+    header.header.fields[5].name = "text";
+    header.header.fields[5].type = field_type::ascii;
+    header.header.fields[5].raw = dup_string("GIF89a");
+    header.header.fields[6] = decoded_field{};
+    header.header.fields[6].name = "bytes";
+    header.header.fields[6].type = field_type::bytes;
+    header.header.fields[6].raw = nullptr;  // its copy failed: written as the empty string
+    header.header.fields[7] = decoded_field{};
+    header.header.fields[7].name = "late";
+    header.header.fields[7].type = field_type::u32;
+    header.header.fields[7].unavailable = 1;
+    header.header.fields[8] = num(field_type::f32, 0, 0, 1e38);
+    header.geotags.searched = "a search";
+    header.geotags.count = 3;
     geotag full{};
     full.valid = 1;
     std::snprintf(full.source, sizeof full.source, "%s", "3GPP location (moov/udta loci box)");
@@ -451,42 +459,42 @@ TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
     std::snprintf(bare.source, sizeof bare.source, "%s", "XMP packet (MP4/MOV uuid box)");
     geotag empty_datum = bare;
     empty_datum.has_datum = 1;  // GPSMapDatum of spaces only
-    header.geotags[0] = full;
-    header.geotags[1] = bare;
-    header.geotags[2] = empty_datum;
+    header.geotags.items[0] = full;
+    header.geotags.items[1] = bare;
+    header.geotags.items[2] = empty_datum;
     reports.push_back(header);
 
     file_report no_fields = identified("n.bin", format_kind::binary);
-    no_fields.has_header = 1;
-    no_fields.geotag_status = 0;
+    no_fields.header.present = 1;
+    no_fields.geotags.searched = "a search";
     reports.push_back(no_fields);
 
     file_report xml = identified("a.xml", format_kind::text);
-    xml.document = document_type::xml;
-    xml.declaration = dup_string("<?xml version=\"1.0\"?>");
-    xml.root_element = dup_string("");
+    xml.document.type = document_type::xml;
+    xml.document.declaration = dup_string("<?xml version=\"1.0\"?>");
+    xml.document.root_element = dup_string("");
     reports.push_back(xml);
 
     file_report json = identified("a.json", format_kind::text);
-    json.document = document_type::json;
-    json.identified_by = "extension";
+    json.document.type = document_type::json;
+    json.id.identified_by = "extension";
     reports.push_back(json);
 
     file_report text = identified("a.txt", format_kind::text);
-    text.document = document_type::text;  // first_line null: written as the empty string
+    text.document.type = document_type::text;  // first_line null: written as the empty string
     reports.push_back(text);
 
-    for (auto kind : {format_kind::binary, format_kind::unknown}) {
-        file_report dump = identified("d.dat", kind);
-        dump.ext = nullptr;  // written as null
+    for (const format_entry& kind : dat) {
+        file_report dump = identified("d.dat", kind.kind);
+        dump.id.format = &kind;  // no extension: written as null
         dump.hexdump = dup_string("ff d8 ff");
-        dump.geotag_status = 0;
+        dump.geotags.searched = "a search";
         reports.push_back(dump);
     }
 
     std::vector<std::string> lines;
     for (auto& r : reports) {
-        char* line = report_to_json(&r);
+        char* line = report_to_json(r);
         ASSERT_NE(line, nullptr);
         lines.emplace_back(line);
         std::free(line);

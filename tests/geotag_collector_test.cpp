@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "test_context.h"
+#include "fixtures/fixtures.h"
 #include "geotag/geotag.h"
-#include "tiff_builder.h"
+#include "output/output.h"
+
+using namespace fixture;
 
 namespace {
 
@@ -25,16 +27,16 @@ geotag numbered(int i) {
 }
 
 TEST(AddGeotag, KeepsTheFirstEightValidRecordsInOrder) {
-    test_ctx().geotags.count = 0;
+    test_list().count = 0;
     geotag invalid = numbered(99);
     invalid.valid = 0;
-    EXPECT_EQ(add_geotag(test_ctx().geotags, invalid), 0);  // refused although it has a position
-    EXPECT_EQ(test_ctx().geotags.count, 0);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(add_geotag(test_ctx().geotags, numbered(i)), 1);
-    EXPECT_EQ(add_geotag(test_ctx().geotags, numbered(8)), 0);
-    ASSERT_EQ(test_ctx().geotags.count, 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(test_ctx().geotags.items[i].latitude, i);
-    test_ctx().geotags.count = 0;
+    EXPECT_EQ(add_geotag(test_list(), invalid), 0);  // refused although it has a position
+    EXPECT_EQ(test_list().count, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(add_geotag(test_list(), numbered(i)), 1);
+    EXPECT_EQ(add_geotag(test_list(), numbered(8)), 0);
+    ASSERT_EQ(test_list().count, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(test_list().items[i].latitude, i);
+    test_list().count = 0;
 }
 
 class GeotagFile : public testing::Test {
@@ -50,27 +52,27 @@ protected:
     }
 };
 
-TEST_F(GeotagFile, CollectCopiesAtMostMax) {
+TEST_F(GeotagFile, SearchKeepsEveryGeotagInOrderAndNamesWhatItSearched) {
     write_two_geotags();
-    geotag dest[8] = {};
-    dest[1].latitude = -7;
-    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 730, dest, 1), 1);
-    EXPECT_STREQ(dest[0].source, "EXIF GPS IFD (TIFF IFD0)");
-    EXPECT_EQ(dest[1].latitude, -7);  // beyond max: untouched
+    geotag_list list = search_file(path_, 730);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_STREQ(list.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+    EXPECT_STREQ(list.items[1].source, "GeoTIFF tiepoint (TIFF IFD0)");
+    EXPECT_EQ(list.items[1].latitude, 3);
+    EXPECT_STREQ(list.searched, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation");
 
-    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 730, dest, 0), 0);
-    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 730, dest, 8), 2);
-    EXPECT_STREQ(dest[1].source, "GeoTIFF tiepoint (TIFF IFD0)");
-    EXPECT_EQ(dest[1].latitude, 3);
-
-    // No search for the task: -1 and nothing copied.
-    geotag untouched[1] = {};
-    untouched[0].latitude = 5;
-    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 457, untouched, 1), -1);
-    EXPECT_EQ(collect_geotags(test_ctx(), path_.c_str(), 0x80000000u + 730, untouched, 1), -1);
-    EXPECT_EQ(untouched[0].latitude, 5);
-
-    EXPECT_EQ(collect_geotags(test_ctx(), "/nonexistent/file.tif", 730, untouched, 1), 0);
+    // No search for the task: -1, an empty list that names nothing.
+    for (uint32_t task : {457u, 0x80000000u + 730}) {
+        list = geotag_list{};
+        list.count = 5;
+        EXPECT_EQ(search_path(path_, task, list), -1) << task;
+        EXPECT_EQ(list.count, 0);
+        EXPECT_EQ(list.searched, nullptr);
+    }
+    // A file that cannot be read still says what was searched.
+    list = search_file("/nonexistent/file.tif", 730);
+    EXPECT_EQ(list.count, 0);
+    EXPECT_NE(list.searched, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -116,13 +118,18 @@ TEST(FormatDms, CutsLikeABoundedPrint) {
 // ---------------------------------------------------------------------------------------------
 // The text section
 
-// The section print_geotags appends, as it goes to a pipe or, with terminal, to a terminal.
+// The geotag section of the text report of a file searched as the task's format, as it goes to
+// a pipe or, with terminal, to a terminal; empty when the format has no search.
 std::string printed(const std::string& path, uint32_t task, bool terminal = false) {
+    file_report r{};
+    r.id.format = catalogue_entry(task);
+    r.geotags = search_file(path, task);
     text_buffer out{};
-    print_geotags(test_ctx(), out, terminal, path.c_str(), task);
-    std::string text(out.data != nullptr ? out.data : "", out.length);
+    append_text_report(&out, r, terminal);
+    const std::string text(out.data != nullptr ? out.data : "", out.length);
     std::free(out.data);
-    return text;
+    const std::size_t section = text.find("Geotagging:\n");
+    return section == std::string::npos ? "" : text.substr(section);
 }
 
 TEST_F(GeotagFile, PrintsEveryRecordWithItsOptionalLines) {

@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "test_context.h"
-#include "box_fixtures.h"
+#include "fixtures/fixtures.h"
+#include "output/output.h"
 #include "geotag/geotag.h"
 
 using namespace fixture;
@@ -35,12 +35,6 @@ struct iloc_layout {
     unsigned offset_size = 4, length_size = 4, base_offset_size = 0, index_size = 0;
 };
 
-bytes be_n(uint64_t v, unsigned n) {
-    bytes out;
-    for (unsigned i = n; i-- > 0;) out.push_back(uint8_t(v >> (8 * i)));
-    return out;
-}
-
 // The iloc payload as ISO/IEC 14496-12 lays it out for versions 0, 1 and 2.
 bytes iloc_payload(const iloc_layout& l, const std::vector<iloc_item>& items) {
     bool wide = l.version >= 2;
@@ -50,15 +44,15 @@ bytes iloc_payload(const iloc_layout& l, const std::vector<iloc_item>& items) {
                  0,
                  uint8_t(l.offset_size << 4 | l.length_size),
                  uint8_t(l.base_offset_size << 4 | (l.version >= 1 ? l.index_size : 0))};
-    out = cat({out, be_n(items.size(), wide ? 4 : 2)});
+    out = cat({out, be(items.size(), int(wide ? 4 : 2))});
     for (const iloc_item& it : items) {
-        out = cat({out, be_n(it.id, wide ? 4 : 2)});
+        out = cat({out, be(it.id, int(wide ? 4 : 2))});
         if (l.version >= 1) out = cat({out, be16(it.construction_method)});
-        out = cat({out, be16(0), be_n(it.base_offset, l.base_offset_size),
+        out = cat({out, be16(0), be(it.base_offset, int(l.base_offset_size)),
                    be16(uint16_t(it.extents.size()))});
         for (const extent& e : it.extents) {
-            if (l.version >= 1) out = cat({out, be_n(e.index, l.index_size)});
-            out = cat({out, be_n(e.offset, l.offset_size), be_n(e.length, l.length_size)});
+            if (l.version >= 1) out = cat({out, be(e.index, int(l.index_size))});
+            out = cat({out, be(e.offset, int(l.offset_size)), be(e.length, int(l.length_size))});
         }
     }
     return out;
@@ -227,7 +221,7 @@ TEST(FindItemLocation, RefusesWhatItCannotLocate) {
 TEST(SearchHeif, ExifItemWithTiffHeaderIsReadThroughItsLocation) {
     // The scan would find the decoy after the items; it must not run when the item gave a tag.
     heif_options with_decoy;
-    with_decoy.extra_mdat = exif_with_offset(tiff_gps(true, -5, -6));
+    with_decoy.extra_mdat = exif_with_offset(tiff_gps(-5, -6, true));
     for (uint8_t version : {0, 1, 2}) {
         for (bool base : {false, true}) {
             SCOPED_TRACE(std::to_string(version) + (base ? " base offsets" : ""));
@@ -235,8 +229,8 @@ TEST(SearchHeif, ExifItemWithTiffHeaderIsReadThroughItsLocation) {
             o.iloc_version = version;
             o.base_offsets = base;
             auto tags =
-                run_walk(search_heif,
-                         heif_file({image_item, {2, "Exif", "", tiff_gps(true, 51.5, -0.125)}}, o));
+                walk_bytes(search_heif,
+                         heif_file({image_item, {2, "Exif", "", tiff_gps(51.5, -0.125, true)}}, o));
             ASSERT_EQ(tags.size(), 1u);
             EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (HEIF meta Exif item)");
             EXPECT_NEAR(tags[0].latitude, 51.5, 1e-6);
@@ -246,7 +240,7 @@ TEST(SearchHeif, ExifItemWithTiffHeaderIsReadThroughItsLocation) {
 }
 
 TEST(SearchHeif, ExifItemTiffHeaderOffset) {
-    const bytes tiff = tiff_gps(false, 10.25, 20.5);
+    const bytes tiff = tiff_gps(10.25, 20.5, false);
     struct offset_case {
         const char* what;
         bytes item;
@@ -263,7 +257,7 @@ TEST(SearchHeif, ExifItemTiffHeaderOffset) {
     };
     for (const offset_case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto tags = run_walk(search_heif, heif_file({image_item, {2, "Exif", "", c.item}},
+        auto tags = walk_bytes(search_heif, heif_file({image_item, {2, "Exif", "", c.item}},
                                                     {.iloc_version = 1}));
         ASSERT_EQ(tags.size(), c.found);
         if (c.found == 0) continue;
@@ -276,12 +270,12 @@ TEST(SearchHeif, ExifItemTiffHeaderOffset) {
 // The Exif item read by its own pass comes before the XMP item; one that only the scan finds
 // comes after it.
 TEST(SearchHeif, ExifItemComesBeforeXmpUnlessTheScanFindsIt) {
-    const heif_item xmp{3, "mime", "application/rdf+xml", xmp_packet(-33.5, 18.25)};
+    const heif_item xmp{3, "mime", "application/rdf+xml", xmp_gps(-33.5, 18.25)};
     for (bool scanned : {false, true}) {
         SCOPED_TRACE(scanned ? "scan" : "item pass");
-        const bytes tiff = tiff_gps(false, 10.25, 20.5);
+        const bytes tiff = tiff_gps(10.25, 20.5, false);
         const heif_item exif{2, "Exif", "", scanned ? exif_with_bad_offset(tiff) : exif_with_offset(tiff)};
-        auto tags = run_walk(search_heif, heif_file({image_item, exif, xmp}, {.iloc_version = 1}));
+        auto tags = walk_bytes(search_heif, heif_file({image_item, exif, xmp}, {.iloc_version = 1}));
         ASSERT_EQ(tags.size(), 2u);
         const geotag& first_exif = scanned ? tags[1] : tags[0];
         const geotag& first_xmp = scanned ? tags[0] : tags[1];
@@ -292,34 +286,46 @@ TEST(SearchHeif, ExifItemComesBeforeXmpUnlessTheScanFindsIt) {
     }
 }
 
-// The text report searches each file twice within one reuse scope; the second search of a
-// HEIF file that needed the scan gives the same geotags, in the same order, as the first.
-TEST(SearchHeif, BothSearchesOfOneFileAgree) {
-    heif_item exif{2, "Exif", "", exif_with_bad_offset(tiff_gps(false, 10.25, 20.5))};
-    heif_item xmp{3, "mime", "application/rdf+xml", xmp_packet(-33.5, 18.25)};
+// Every output form renders the one search the analysis made: a HEIF file that needed the
+// scan shows in its text report the geotags its JSON line has, in the same order.
+TEST(SearchHeif, TextAndJsonShowTheOneSearch) {
+    heif_item exif{2, "Exif", "", exif_with_bad_offset(tiff_gps(10.25, 20.5, false))};
+    heif_item xmp{3, "mime", "application/rdf+xml", xmp_gps(-33.5, 18.25)};
     heif_item bare{2, "Exif", "", exif_with_bad_offset(bytes(40, 0))};
     const std::vector<std::pair<bytes, int>> files = {
         {heif_file({image_item, exif, xmp}, {.iloc_version = 1}), 2},
         {heif_file({image_item, bare}, {.iloc_version = 1}), 0},
     };
+    scratch_dir dir;
     for (const auto& [content, expected] : files) {
-        temp_file file(content);
-        const file_bytes_reuse reuse(test_ctx());
-        const std::string path = std::string(file.path());
-        reuse_open_file(test_ctx(), path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(content.size()));
-        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 286), expected);
-        std::vector<geotag> first(test_ctx().geotags.items, test_ctx().geotags.items + test_ctx().geotags.count);
-        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 286), expected);
+        const std::string path = dir.write("photo.heic", content);
+        file_report r{};
+        ASSERT_EQ(analyze_file(test_ctx(), path.c_str(), &r), status_identified);
+        ASSERT_EQ(r.geotags.count, expected);
+        text_buffer text{};
+        append_text_report(&text, r, false);
+        const std::string shown(text.data, text.length);
+        std::free(text.data);
+        char* json = report_to_json(r);
+        ASSERT_NE(json, nullptr);
+        const std::string line(json);
+        std::free(json);
+        std::size_t in_text = 0, in_json = 0;
         for (int i = 0; i < expected; ++i) {
-            EXPECT_STREQ(test_ctx().geotags.items[i].source, first[size_t(i)].source);
-            EXPECT_EQ(test_ctx().geotags.items[i].latitude, first[size_t(i)].latitude);
+            const std::string source = r.geotags.items[i].source;
+            in_text = shown.find("  source: " + source + "\n", in_text);
+            in_json = line.find("\"source\":\"" + source + "\"", in_json);
+            ASSERT_NE(in_text, std::string::npos) << shown;
+            ASSERT_NE(in_json, std::string::npos) << line;
         }
+        EXPECT_EQ(shown.find("none found") != std::string::npos, expected == 0) << shown;
+        free_report(&r);
     }
 }
 
 TEST(SearchHeif, ItemEntriesThatThePassesAcceptOrNot) {
-    bytes tiff = tiff_gps(true, 1, 2);
-    bytes packet = xmp_packet(3, 4);
+    bytes tiff = tiff_gps(1, 2, true);
+    bytes packet = xmp_gps(3, 4);
     struct entry_case {
         const char* what;
         std::vector<heif_item> items;
@@ -353,26 +359,26 @@ TEST(SearchHeif, ItemEntriesThatThePassesAcceptOrNot) {
     };
     for (const entry_case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto tags = run_walk(search_heif, heif_file(c.items, c.options));
+        auto tags = walk_bytes(search_heif, heif_file(c.items, c.options));
         ASSERT_EQ(tags.size(), c.sources.size());
         for (size_t i = 0; i < tags.size(); ++i) EXPECT_STREQ(tags[i].source, c.sources[i].c_str());
     }
 }
 
 TEST(SearchHeif, OnlyTheLastMetaBoxCounts) {
-    bytes first = heif_file({image_item, {2, "Exif", "", tiff_gps(true, 1, 2)}});
+    bytes first = heif_file({image_item, {2, "Exif", "", tiff_gps(1, 2, true)}});
     // A second meta box without iloc: the first one's items are not used.
     bytes second_meta =
         meta_full(cat({full_box("hdlr", 0, 0, zeros(20)), iinf_box(0, {image_item})}));
-    EXPECT_TRUE(run_walk(search_heif, cat({first, second_meta})).empty());
+    EXPECT_TRUE(walk_bytes(search_heif, cat({first, second_meta})).empty());
     // A meta box of 4 payload bytes or fewer changes nothing.
-    EXPECT_EQ(run_walk(search_heif, cat({first, full_box("meta", 0, 0, {})})).size(), 1u);
+    EXPECT_EQ(walk_bytes(search_heif, cat({first, full_box("meta", 0, 0, {})})).size(), 1u);
     // A meta box shorter than 12 bytes drops what the earlier one held.
-    EXPECT_TRUE(run_walk(search_heif, cat({first, full_box("meta", 0, 0, zeros(6))})).empty());
+    EXPECT_TRUE(walk_bytes(search_heif, cat({first, full_box("meta", 0, 0, zeros(6))})).empty());
 }
 
 TEST(SearchHeif, SignatureScanEdges) {
-    bytes tiff = tiff_gps(true, 7, 8);
+    bytes tiff = tiff_gps(7, 8, true);
     struct scan_case {
         const char* what;
         bytes content;
@@ -388,7 +394,7 @@ TEST(SearchHeif, SignatureScanEdges) {
     };
     for (const scan_case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(run_walk(search_heif, c.content).size(), c.found);
+        EXPECT_EQ(walk_bytes(search_heif, c.content).size(), c.found);
     }
 }
 
@@ -399,18 +405,18 @@ TEST(SearchHeif, ScanGivesUpAfterManyTiffHeaders) {
         for (int i = 0; i < n; ++i) out = cat({out, text("Exif\0\0MM\0*"sv), be32(0xFFFFFF00)});
         return out;
     };
-    bytes good = cat({text("Exif\0\0"sv), tiff_gps(true, 5, 6)});
-    EXPECT_EQ(run_walk(search_heif, cat({decoys(1023), good})).size(), 1u);
-    EXPECT_TRUE(run_walk(search_heif, cat({decoys(1024), good})).empty());
+    bytes good = cat({text("Exif\0\0"sv), tiff_gps(5, 6, true)});
+    EXPECT_EQ(walk_bytes(search_heif, cat({decoys(1023), good})).size(), 1u);
+    EXPECT_TRUE(walk_bytes(search_heif, cat({decoys(1024), good})).empty());
     // Signatures without a TIFF header after them cost nothing and do not count.
     bytes bare;
     for (int i = 0; i < 5000; ++i) bare = cat({bare, text("Exif\0\0"sv)});
-    EXPECT_EQ(run_walk(search_heif, cat({bare, good})).size(), 1u);
+    EXPECT_EQ(walk_bytes(search_heif, cat({bare, good})).size(), 1u);
 }
 
 TEST(SearchHeif, ScanCoversTheFirst64MiBOnly) {
     // Sparse files whose only Exif block lies just inside or just beyond the scanned bytes.
-    bytes block = cat({text("Exif\0\0"sv), tiff_gps(true, 12, 34)});
+    bytes block = cat({text("Exif\0\0"sv), tiff_gps(12, 34, true)});
     const uint64_t cap = 64ull << 20;
     for (auto [at, expected] :
          {std::pair{cap - block.size(), 1}, std::pair{cap - 10, 0}, std::pair{cap + 4096, 0}}) {
@@ -421,16 +427,16 @@ TEST(SearchHeif, ScanCoversTheFirst64MiBOnly) {
         ASSERT_EQ(::pwrite(fd, block.data(), block.size(), off_t(at)), ssize_t(block.size()));
         ASSERT_EQ(::ftruncate(fd, off_t(cap + (8ull << 20))), 0);
         ::close(fd);
-        test_ctx().geotags.count = 0;
-        search_heif(test_ctx(), file.path());
-        EXPECT_EQ(test_ctx().geotags.count, expected);
+        test_list().count = 0;
+        walk_path(search_heif, file.path(), test_list());
+        EXPECT_EQ(test_list().count, expected);
     }
 }
 
 TEST(SearchHeif, ScanFindsBlocksAcrossItsReads) {
     // The scan reads the file in pieces of 1 MiB: a signature or a TIFF header may straddle two
     // of them, and a hole may end right before the block.
-    bytes block = cat({text("Exif\0\0"sv), tiff_gps(true, 21, 43)});
+    bytes block = cat({text("Exif\0\0"sv), tiff_gps(21, 43, true)});
     const uint64_t piece = 1 << 20;
     for (uint64_t at : {piece - 3, piece - 6, piece - 7, piece - 1, piece, 2 * piece - 2}) {
         SCOPED_TRACE(at);
@@ -444,10 +450,10 @@ TEST(SearchHeif, ScanFindsBlocksAcrossItsReads) {
                 ASSERT_EQ(::ftruncate(fd, off_t(3 * piece)), 0);
             }
             ::close(fd);
-            test_ctx().geotags.count = 0;
-            search_heif(test_ctx(), file.path());
-            ASSERT_EQ(test_ctx().geotags.count, 1) << (sparse ? "sparse" : "dense");
-            EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].latitude, 21);
+            test_list().count = 0;
+            walk_path(search_heif, file.path(), test_list());
+            ASSERT_EQ(test_list().count, 1) << (sparse ? "sparse" : "dense");
+            EXPECT_DOUBLE_EQ(test_list().items[0].latitude, 21);
         }
     }
 }
@@ -470,9 +476,9 @@ TEST(SearchHeif, PhonePhotographs) {
     for (const photo_case& c : cases) {
         SCOPED_TRACE(c.file);
         std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/" + c.file;
-        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), c.task), 1);
-        const geotag& tag = test_ctx().geotags.items[0];
-        EXPECT_STREQ(test_ctx().geotags.searched,
+        ASSERT_EQ(search_path(path.c_str(), c.task, test_list()), 1);
+        const geotag& tag = test_list().items[0];
+        EXPECT_STREQ(test_list().searched,
                      "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item");
         EXPECT_STREQ(tag.source, "EXIF GPS IFD (HEIF meta Exif item)");
         EXPECT_NEAR(tag.latitude, c.latitude, 1e-9);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,13 +14,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "test_context.h"
+#include "fixtures/fixtures.h"
 #include "catalogue/catalogue.h"
 #include "geotag/geotag.h"
-#include "hostile_fixtures.h"
-#include "json/json.h"
+#include "output/output.h"
 
-using namespace hostile;
+using namespace fixture;
 
 namespace {
 
@@ -35,8 +35,8 @@ analysis analyse(const std::string& path) {
     analysis out;
     file_report report{};
     out.status = analyze_file(test_ctx(), path.c_str(), &report);
-    out.geotags = report.geotag_count;
-    char* json = report_to_json(&report);
+    out.geotags = report.geotags.count;
+    char* json = report_to_json(report);
     EXPECT_NE(json, nullptr) << path;
     if (json != nullptr) {
         out.json = json;
@@ -52,7 +52,7 @@ analysis analyse(const std::string& path) {
 }
 
 int walk(const std::string& path, int32_t task) {
-    int found = find_geotags(test_ctx(), path.c_str(), task);
+    int found = search_path(path.c_str(), task, test_list());
     EXPECT_GE(found, 0) << "task " << task;
     EXPECT_LE(found, max_geotags);
     return found;
@@ -122,7 +122,7 @@ TEST(HostileLengths, LyingSizesEndTheWalk) {
     const bytes tiff = tiff_with_gps();
     const bytes exif_app1 = jpeg_segment(0xE1, text(std::string("Exif\0\0", 6)) + tiff);
     const bytes ftyp = box("ftyp", text("qt  ") + zeros(4) + text("qt  "));
-    const bytes mkv_header = ebml(0x1A45DFA3, ebml(0x4282, text("matroska")));
+    const bytes mkv_header = ebml_short(0x1A45DFA3, ebml_short(0x4282, text("matroska")));
     const bytes cr3_uuid = be(0x85C0B687820F11E0, 8) + be(0x8111F4CE462B6A48, 8);
     const bytes exif_infe = box("infe", bytes{2, 0, 0, 0} + be(1, 2) + be(0, 2) + text("Exif") + bytes{0});
     bytes tiff_huge_count = tiff;
@@ -141,8 +141,8 @@ TEST(HostileLengths, LyingSizesEndTheWalk) {
         {"JPEG segment longer than the file", 332, bytes{0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF} + text("Exif") + zeros(2) + tiff},
         {"JPEG segment of length 0", 332, bytes{0xFF, 0xD8, 0xFF, 0xE1, 0, 0} + exif_app1},
         {"JPEG segment of length 1", 332, bytes{0xFF, 0xD8, 0xFF, 0xE1, 0, 1} + exif_app1},
-        {"PNG chunk of length 2^32-1", 564, png_signature() + be(0xFFFFFFFF, 4) + text("eXIf") + tiff},
-        {"PNG chunk of length 2^31", 564, png_signature() + be(0x80000000, 4) + text("eXIf") + tiff},
+        {"PNG chunk of length 2^32-1", 564, png_signature + be(0xFFFFFFFF, 4) + text("eXIf") + tiff},
+        {"PNG chunk of length 2^31", 564, png_signature + be(0x80000000, 4) + text("eXIf") + tiff},
         {"WebP chunk of size 2^32-1", 861, text("RIFF") + le(0xFFFFFFFF, 4) + text("WEBP") + text("EXIF") + le(0xFFFFFFFF, 4) + tiff},
         {"WebP chunk of size 2^32-2", 861, text("RIFF") + le(100, 4) + text("WEBP") + text("EXIF") + le(0xFFFFFFFE, 4) + tiff},
         {"PSD colour data of 2^32-1", 575, text("8BPS") + zeros(22) + be(0xFFFFFFFF, 4) + be(0xFFFFFFFF, 4) + zeros(16)},
@@ -155,27 +155,27 @@ TEST(HostileLengths, LyingSizesEndTheWalk) {
         {"TIFF entry count 65535", 730, text("II") + le(42, 2) + le(8, 4) + le(0xFFFF, 2) + le(0x8825, 2) + le(4, 2) + le(1, 4) + le(8, 4)},
         {"TIFF GPS IFD pointing at IFD0", 144, text("II") + le(42, 2) + le(8, 4) + le(1, 2) + le(0x8825, 2) + le(4, 2) + le(1, 4) + le(8, 4) + le(0, 4)},
         {"TIFF GPS value count 2^32-1", 144, tiff_huge_count},
-        {"ISO box of size 2^32-1", 412, ftyp + box_claiming(0xFFFFFFFF, "moov", box("udta", zeros(8)))},
-        {"ISO box of size 7 (inside its header)", 412, ftyp + box_claiming(7, "moov", zeros(32))},
-        {"ISO largesize 2^64-1", 412, ftyp + large_box(0xFFFFFFFFFFFFFFFF, "moov", box("udta", zeros(8)))},
-        {"ISO largesize 2^63", 412, ftyp + large_box(0x8000000000000000, "free", zeros(8)) + box("moov", zeros(8))},
-        {"ISO largesize 15 (inside its header)", 412, ftyp + large_box(15, "moov", zeros(16))},
-        {"ISO child larger than its parent", 412, ftyp + box("moov", box_claiming(0xFFFFFFF0, "udta", box("loci", zeros(30)))), 1},
+        {"ISO box of size 2^32-1", 412, ftyp + box_sized(0xFFFFFFFF, "moov", box("udta", zeros(8)))},
+        {"ISO box of size 7 (inside its header)", 412, ftyp + box_sized(7, "moov", zeros(32))},
+        {"ISO largesize 2^64-1", 412, ftyp + large_box("moov", box("udta", zeros(8)), 0xFFFFFFFFFFFFFFFF)},
+        {"ISO largesize 2^63", 412, ftyp + large_box("free", zeros(8), 0x8000000000000000) + box("moov", zeros(8))},
+        {"ISO largesize 15 (inside its header)", 412, ftyp + large_box("moov", zeros(16), 15)},
+        {"ISO child larger than its parent", 412, ftyp + box("moov", box_sized(0xFFFFFFF0, "udta", box("loci", zeros(30)))), 1},
         {"QuickTime keys count 2^32-1", 412, ftyp + box("moov", box("meta", zeros(4) + box("keys", zeros(4) + be(0xFFFFFFFF, 4) + be(0xFFFFFFFF, 4) + text("mdta"))))},
-        {"QuickTime ilst item of size 2^32-1", 412, ftyp + box("moov", box("meta", zeros(4) + box("ilst", box_claiming(0xFFFFFFFF, "\0\0\0\1", zeros(8)))))},
+        {"QuickTime ilst item of size 2^32-1", 412, ftyp + box("moov", box("meta", zeros(4) + box("ilst", box_sized(0xFFFFFFFF, "\0\0\0\1", zeros(8)))))},
         {"CR3 CTBO entry at 2^64-1", 110, box("ftyp", text("crx ")) + box("moov", box("uuid", cr3_uuid + box("CTBO", be(1, 4) + be(1, 4) + be(0xFFFFFFFFFFFFFFFF, 8) + be(0xFFFFFFFFFFFFFFFF, 8))))},
         {"CR3 CTBO count 2^32-1", 110, box("ftyp", text("crx ")) + box("moov", box("uuid", cr3_uuid + box("CTBO", be(0xFFFFFFFF, 4) + be(2, 4) + zeros(16))))},
         {"CR3 CMT4 directory at 2^32-1", 110, box("ftyp", text("crx ")) + box("moov", box("uuid", cr3_uuid + box("CMT4", text("II") + le(42, 2) + le(0xFFFFFFFF, 4))))},
         {"HEIF iloc extent at 2^64-1", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box("iinf", zeros(4) + be(1, 2) + exif_infe) + box("iloc", bytes{1, 0, 0, 0} + bytes{0x88, 0x80} + be(1, 2) + be(1, 2) + be(0, 2) + be(0xFFFFFFFFFFFFFFFF, 8) + be(1, 2) + be(0xFFFFFFFFFFFFFFFF, 8) + be(0xFFFFFFFFFFFFFFFF, 8)))},
         {"HEIF iloc base and extent overflowing", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box("iinf", zeros(4) + be(1, 2) + exif_infe) + box("iloc", bytes{1, 0, 0, 0} + bytes{0x88, 0x80} + be(1, 2) + be(1, 2) + be(0, 2) + be(0x8000000000000000, 8) + be(1, 2) + be(0x8000000000000000, 8) + be(16, 8)))},
-        {"HEIF iinf count 2^32-1", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box("iinf", bytes{1, 0, 0, 0} + be(0xFFFFFFFF, 4) + box_claiming(0xFFFFFFFF, "infe", zeros(8))) + box("iloc", zeros(8)))},
+        {"HEIF iinf count 2^32-1", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box("iinf", bytes{1, 0, 0, 0} + be(0xFFFFFFFF, 4) + box_sized(0xFFFFFFFF, "infe", zeros(8))) + box("iloc", zeros(8)))},
         {"HEIF iloc item count 2^32-1", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box("iinf", zeros(4) + be(1, 2) + exif_infe) + box("iloc", bytes{2, 0, 0, 0} + bytes{0x44, 0x40} + be(0xFFFFFFFF, 4)))},
-        {"HEIF meta child of size 2^32-1", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box_claiming(0xFFFFFFFF, "iinf", zeros(16)))},
-        {"Matroska Segment of size 2^56-2", 399, mkv_header + ebml_id(0x18538067) + bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE} + ebml(0x1941A469, zeros(4))},
-        {"Matroska FileData of size 2^56-2", 399, mkv_header + ebml(0x18538067, ebml(0x1941A469, ebml(0x61A7, ebml(0x466E, text("a.xmp")) + ebml_id(0x465C) + bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE} + text(xmp_packet())))), 1},
-        {"Matroska ID with a zero first byte", 399, mkv_header + bytes{0x00, 0x80} + ebml(0x18538067, zeros(4))},
+        {"HEIF meta child of size 2^32-1", 286, box("ftyp", text("heic")) + box("meta", zeros(4) + box_sized(0xFFFFFFFF, "iinf", zeros(16)))},
+        {"Matroska Segment of size 2^56-2", 399, mkv_header + ebml_id(0x18538067) + bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE} + ebml_short(0x1941A469, zeros(4))},
+        {"Matroska FileData of size 2^56-2", 399, mkv_header + ebml_short(0x18538067, ebml_short(0x1941A469, ebml_short(0x61A7, ebml_short(0x466E, text("a.xmp")) + ebml_id(0x465C) + bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE} + text(xmp_packet_dms())))), 1},
+        {"Matroska ID with a zero first byte", 399, mkv_header + bytes{0x00, 0x80} + ebml_short(0x18538067, zeros(4))},
         {"Matroska elements of size 0", 399, mkv_header + ebml_id(0x18538067) + bytes{0x80} + ebml_id(0x1941A469) + bytes{0x80}},
-        {"AVI _PMX of size 2^32-1", 47, text("RIFF") + le(0xFFFFFFFF, 4) + text("AVI ") + text("_PMX") + le(0xFFFFFFFF, 4) + text(xmp_packet())},
+        {"AVI _PMX of size 2^32-1", 47, text("RIFF") + le(0xFFFFFFFF, 4) + text("AVI ") + text("_PMX") + le(0xFFFFFFFF, 4) + text(xmp_packet_dms())},
         {"AVI LIST of size 2^32-1", 47, text("RIFF") + le(0xFFFFFFFF, 4) + text("AVI ") + text("LIST") + le(0xFFFFFFFF, 4) + text("hdrl") + text("LIST") + le(0xFFFFFFF0, 4) + text("INFO")},
     };
     for (const auto& c : cases) {
@@ -193,10 +193,10 @@ TEST(HostileNesting, DeepStructuresStayBounded) {
     const int depth = 100000;
     bytes boxes = box("udta", box("loci", zeros(20)));
     for (int i = 0; i < 2000; ++i) boxes = box(i % 2 ? "moov" : "udta", boxes);
-    bytes lists = chunk("_PMX", text(xmp_packet()));
-    for (int i = 0; i < 2000; ++i) lists = chunk("LIST", text("INFO") + lists);
-    bytes elements = ebml(0x61A7, ebml(0x466E, text("a.xmp")) + ebml(0x465C, text(xmp_packet())));
-    for (int i = 0; i < 2000; ++i) elements = ebml(i % 2 ? 0x1941A469 : 0x18538067, elements);
+    bytes lists = riff_chunk("_PMX", text(xmp_packet_dms()));
+    for (int i = 0; i < 2000; ++i) lists = riff_chunk("LIST", text("INFO") + lists);
+    bytes elements = ebml_short(0x61A7, ebml_short(0x466E, text("a.xmp")) + ebml_short(0x465C, text(xmp_packet_dms())));
+    for (int i = 0; i < 2000; ++i) elements = ebml_short(i % 2 ? 0x1941A469 : 0x18538067, elements);
     const std::string open_arrays(depth, '['), open_objects = [&] {
         std::string s;
         for (int i = 0; i < depth / 8; ++i) s += "{\"a\":";
@@ -213,7 +213,7 @@ TEST(HostileNesting, DeepStructuresStayBounded) {
         {"deep.mov", 412, box("ftyp", text("qt  ")) + boxes},
         {"deep.heic", 286, box("ftyp", text("heic")) + boxes},
         {"deep.avi", 47, text("RIFF") + le(lists.size() + 4, 4) + text("AVI ") + lists},
-        {"deep.mkv", 399, ebml(0x1A45DFA3, ebml(0x4282, text("matroska"))) + elements},
+        {"deep.mkv", 399, ebml_short(0x1A45DFA3, ebml_short(0x4282, text("matroska"))) + elements},
         {"arrays.json", 0, text(open_arrays)},
         {"objects.json", 0, text(open_objects)},
         {"nested.xml", 0, text(xml)},
@@ -255,7 +255,7 @@ std::string sparse_file(const std::string& name, const bytes& head, uint64_t tai
 TEST(HostileSparse, ThreeGibibytesAreSizedTrulyAndSearchedWithinBounds) {
     const uint64_t three_gib = uint64_t(3) << 30;
     const bytes exif = png_chunk("eXIf", tiff_with_gps());
-    const bytes png_head = png_signature() + png_chunk("IHDR", zeros(13));
+    const bytes png_head = png_signature + png_chunk("IHDR", zeros(13));
     // Beyond 64 MiB, behind one huge chunk: out of reach of the whole-file walk.
     const std::string far_png = sparse_file("far.png", png_head + be(0x7FFFFFF0, 4) + text("IDAT"),
                                             png_head.size() + 8 + 0x7FFFFFF0 + 4, exif + png_chunk("IEND", {}));
@@ -265,7 +265,7 @@ TEST(HostileSparse, ThreeGibibytesAreSizedTrulyAndSearchedWithinBounds) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(analyze_file(test_ctx(), far_png.c_str(), &report), 0);
     EXPECT_EQ(report.size, static_cast<int64_t>(three_gib));
-    char* json = report_to_json(&report);
+    char* json = report_to_json(report);
     ASSERT_NE(json, nullptr);
     EXPECT_NE(std::string(json).find("\"size\":3221225472"), std::string::npos) << json;
     std::free(json);
@@ -277,7 +277,7 @@ TEST(HostileSparse, ThreeGibibytesAreSizedTrulyAndSearchedWithinBounds) {
     const bytes loci = box("loci", zeros(4) + be(0x15C7, 2) + bytes{0, 0} + be(65536, 4) + be(65536 / 2, 4) + be(0, 4));
     const bytes moov = box("moov", box("udta", loci));
     const bytes movie_ftyp = box("ftyp", text("qt  "));
-    const std::string movie = sparse_file("far.mov", movie_ftyp + large_box(three_gib - 4096, "mdat", {}),
+    const std::string movie = sparse_file("far.mov", movie_ftyp + large_box("mdat", {}, three_gib - 4096),
                                           movie_ftyp.size() + three_gib - 4096, moov);
     EXPECT_EQ(walk(movie, 412), 1);
     for (int32_t task : {332, 861, 575, 199, 730, 286, 399, 47})
@@ -296,13 +296,13 @@ TEST(HostileShrink, MappedFileCutShortReadsAsZeros) {
     for (uint64_t new_size : {uint64_t(0), uint64_t(1000), uint64_t(4096), size / 2}) {
         SCOPED_TRACE(new_size);
         path = write_file("shrinking.tif", data);
-        const file_bytes file = read_whole_file(test_ctx(), path.c_str(), whole_file_cap);
+        const file_bytes file = file_bytes::read(input_file(path.c_str()), whole_file_cap, test_ctx().map_files);
         ASSERT_TRUE(file);
         ASSERT_EQ(file.size(), size);
         ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(new_size)), 0);
         uint64_t kept = 0, lost = 0;
         for (uint64_t i = 0; i < file.size(); i += 512) {
-            if (file.data()[i] != 0) ++kept;
+            if (file.bytes()[i] != 0) ++kept;
             else ++lost;
         }
         EXPECT_EQ(kept + lost, size / 512);
@@ -320,7 +320,7 @@ TEST(HostileShrink, MappedFileCutShortReadsAsZeros) {
 // The same while a walk runs: another thread cuts the file short at different moments of a
 // PNG walk over 32 MiB of empty chunks. Whenever the cut lands, the walk must end normally.
 TEST(HostileShrink, FileCutShortDuringAWalk) {
-    bytes data = png_signature();
+    bytes data = png_signature;
     data.reserve(32 << 20);
     while (data.size() < (32u << 20)) data += png_chunk("tEXt", {});
     data += png_chunk("eXIf", tiff_with_gps()) + png_chunk("IEND", {});
@@ -337,18 +337,24 @@ TEST(HostileShrink, FileCutShortDuringAWalk) {
     }
 }
 
-// The two searches of a text report share one view of the file; when the file is cut short
-// between them, the second search reads the lost bytes as zeros from the kept view.
-TEST(HostileShrink, SharedViewCutShortBetweenSearches) {
+// The file is cut short after the analysis read its header window and before the search maps
+// it: the search reads what the file holds then, and ends normally.
+TEST(HostileShrink, FileCutShortBetweenWindowAndSearch) {
     bytes data(1 << 20, 0);
     const bytes tiff = tiff_with_gps();
     std::copy(tiff.begin(), tiff.end(), data.begin());
     const std::string path = write_file("shared.tif", data);
-    file_bytes_reuse scope(test_ctx());
-    reuse_open_file(test_ctx(), path.c_str(), input_file(path.c_str()), nullptr, 0, int64_t(data.size()));
-    EXPECT_EQ(walk(path, 730), 1);
-    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
-    EXPECT_EQ(walk(path, 730), 0);
+    for (off_t cut : {off_t(0), off_t(100), off_t(4096)}) {
+        SCOPED_TRACE(cut);
+        write_file(path, data);
+        const input_file file(path.c_str());
+        bytes window(header_window_size);
+        ASSERT_EQ(file.read_some(0, window.data(), window.size()), window.size());
+        ASSERT_EQ(::truncate(path.c_str(), cut), 0);
+        file_source source(file, byte_span(window), int64_t(data.size()), test_ctx().map_files);
+        geotag_list list{};
+        EXPECT_EQ(find_geotags(source, 730, list), cut >= off_t(tiff.size()) ? 1 : 0);
+    }
 }
 
 // An unrelated SIGBUS is not swallowed: the handler only covers the files it mapped.
@@ -356,7 +362,7 @@ TEST(HostileShrinkDeathTest, ForeignSigbusStillEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string path = write_file("foreign", bytes(1 << 20, 1));
     {
-        const file_bytes file = read_whole_file(test_ctx(), path.c_str(), whole_file_cap);  // installs it
+        const file_bytes file = file_bytes::read(input_file(path.c_str()), whole_file_cap, test_ctx().map_files);  // installs it
         ASSERT_TRUE(file);
     }
     EXPECT_DEATH(
@@ -393,7 +399,7 @@ TEST(HostileSpecial, WalksGetNothingFromFilesWithoutAnEnd) {
         input_file file(path.c_str());
         ASSERT_TRUE(file.is_open());
         EXPECT_EQ(file.size(), 0u);
-        const file_bytes whole = read_whole_file(test_ctx(), path.c_str(), whole_file_cap);
+        const file_bytes whole = file_bytes::read(input_file(path.c_str()), whole_file_cap, test_ctx().map_files);
         EXPECT_EQ(whole.size(), 0u);
         for (int32_t task : {332, 564, 861, 575, 199, 730, 412, 110, 329, 286, 399, 47})
             EXPECT_EQ(walk(path, task), 0) << task;

@@ -15,10 +15,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "hostile_fixtures.h"
-#include "json/json.h"
+#include "fixtures/fixtures.h"
+#include "output/output.h"
 
-using namespace hostile;
+using namespace fixture;
 
 namespace {
 
@@ -136,7 +136,7 @@ protected:
         EXPECT_EQ(::symlink("nowhere-at-all", dangling.c_str()), 0);
         ops.push_back({dangling, false});
 
-        const std::string sparse = write_file("mixed/sparse.png", png_signature() + png_chunk("IHDR", zeros(13)));
+        const std::string sparse = write_file("mixed/sparse.png", png_signature + png_chunk("IHDR", zeros(13)));
         EXPECT_EQ(::truncate(sparse.c_str(), off_t(3) << 30), 0);
         ops.push_back({sparse, true});
 

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "catalogue/catalogue.h"
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
@@ -18,16 +18,16 @@ void check_consistent(const file_report& r, int status, uint64_t len) {
     ASSERT_TRUE(status == 0 || status == 3);
     EXPECT_EQ(r.status, status);
     if (status == 3) {
-        EXPECT_EQ(r.identified, 0);
+        EXPECT_EQ(report_identified(r), 0);
         return;
     }
-    EXPECT_EQ(r.identified, 1);
-    EXPECT_LE(r.candidate_count, max_candidates);
-    const int contents = (r.document != document_type::none) + (r.has_header != 0) +
+    EXPECT_EQ(report_identified(r), 1);
+    EXPECT_LE(r.id.candidate_count, max_candidates);
+    const int contents = (r.document.type != document_type::none) + (r.header.present != 0) +
                          (r.hexdump != nullptr);
-    EXPECT_EQ(contents, 1) << "task " << r.task;
-    for (int i = 0; i < r.field_count; ++i) {
-        const decoded_field& f = r.fields[i];
+    EXPECT_EQ(contents, 1) << "task " << r.id.format->task;
+    for (int i = 0; i < r.header.field_count; ++i) {
+        const decoded_field& f = r.header.fields[i];
         EXPECT_EQ(f.unavailable != 0, uint64_t{f.offset} + f.size > len) << f.name;
         EXPECT_NE(f.display, nullptr);
     }
@@ -54,7 +54,7 @@ TEST(HostileInput, EverySignatureCutAtEveryFieldBoundary) {
                     w[e.magic_offset + i] = static_cast<uint8_t>(e.magic[i]);
             std::string path = std::string("f") + e.ext;
             file_report r{};
-            const int status = identify_buffer(w.data(), len, path.c_str(),
+            const int status = identify_buffer(byte_span(w).first(len), path.c_str(),
                                                static_cast<int64_t>(len), &r);
             SCOPED_TRACE(testing::Message() << "task " << e.task << " len " << len);
             check_consistent(r, status, len);
@@ -74,7 +74,7 @@ TEST(HostileInput, RandomBytesUnderEveryExtension) {
         for (auto& b : w) b = static_cast<uint8_t>(alphabet[rng() % (sizeof alphabet - 1)]);
         if (len >= 5 && rng() % 2) std::copy_n("<?xml", 5, w.begin());
         std::string path = std::string("f") + e.ext;
-        const int status = identify_buffer(w.data(), len, path.c_str(), static_cast<int64_t>(len), &r);
+        const int status = identify_buffer(byte_span(w).first(len), path.c_str(), static_cast<int64_t>(len), &r);
         SCOPED_TRACE(testing::Message() << "task " << e.task);
         check_consistent(r, status, len);
         free_report(&r);

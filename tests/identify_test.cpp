@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "test_context.h"
+#include "fixtures/fixtures.h"
+#include "base/text.h"
 #include "catalogue/catalogue.h"
-#include "test_support.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
@@ -19,18 +19,18 @@ const bytes zip_sig = {0x50, 0x4b, 0x03, 0x04};
 const bytes png_sig = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a};
 const bytes tiff_le_sig = {0x49, 0x49, 0x2a, 0x00};
 // Matches no signature: no catalogue entry starts with these bytes.
-const bytes no_magic = text_bytes("zq\x01zq\x02zq\x03 nothing known starts like this");
+const bytes no_magic = text("zq\x01zq\x02zq\x03 nothing known starts like this");
 
-bytes ftyp_qt() { return concat({zeros(4), text_bytes("ftypqt  "), zeros(20)}); }
+bytes ftyp_qt() { return cat({zeros(4), text("ftypqt  "), zeros(20)}); }
 // A file type box whose major brand no catalogue signature names: only the bare "ftyp" of the
 // CR3 and MP4 entries matches it.
 bytes ftyp_brand(const char* brand) {
-    return concat({bytes{0, 0, 0, 0x18}, text_bytes("ftyp"), text_bytes(brand), zeros(12)});
+    return cat({bytes{0, 0, 0, 0x18}, text("ftyp"), text(brand), zeros(12)});
 }
 
 std::vector<uint32_t> candidate_tasks(const file_report& r) {
     std::vector<uint32_t> tasks;
-    for (int i = 0; i < r.candidate_count; ++i) tasks.push_back(r.candidates[i].task);
+    for (int i = 0; i < r.id.candidate_count; ++i) tasks.push_back(r.id.candidates[i]->task);
     return tasks;
 }
 
@@ -56,15 +56,15 @@ class IdentifyBuffer : public ::testing::TestWithParam<identify_case> {};
 TEST_P(IdentifyBuffer, ChoosesTheEntry) {
     const identify_case& c = GetParam();
     file_report r{};
-    ASSERT_EQ(identify_buffer(c.window.data(), c.window.size(), c.path,
+    ASSERT_EQ(identify_buffer(byte_span(c.window), c.path,
                               static_cast<int64_t>(c.window.size()), &r),
               0);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.identified, 1);
-    EXPECT_EQ(r.task, c.task);
-    EXPECT_STREQ(r.identified_by, c.identified_by);
-    EXPECT_EQ(r.candidate_count, c.candidate_count);
-    EXPECT_FALSE(has_candidate(r, r.task)) << "the chosen entry is never its own candidate";
+    EXPECT_EQ(report_identified(r), 1);
+    EXPECT_EQ(r.id.format->task, c.task);
+    EXPECT_STREQ(r.id.identified_by, c.identified_by);
+    EXPECT_EQ(r.id.candidate_count, c.candidate_count);
+    EXPECT_FALSE(has_candidate(r, r.id.format->task)) << "the chosen entry is never its own candidate";
     EXPECT_EQ(r.error, nullptr);
     free_report(&r);
 }
@@ -72,11 +72,11 @@ TEST_P(IdentifyBuffer, ChoosesTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, IdentifyBuffer,
     ::testing::Values(
-        identify_case{"zip_docx", concat({zip_sig, zeros(40)}), "x.docx", 148, "magic", 60},
-        identify_case{"zip_zip", concat({zip_sig, zeros(40)}), "x.zip", 857, "magic", 60},
-        identify_case{"zip_unlisted_ext", concat({zip_sig, zeros(40)}), "x.bin", 6, "magic", 60},
-        identify_case{"zip_no_ext", concat({zip_sig, zeros(40)}), "dir.zip/x", 6, "magic", 60},
-        identify_case{"png_single_match_ignores_ext", concat({png_sig, zeros(30)}), "a.txt", 564,
+        identify_case{"zip_docx", cat({zip_sig, zeros(40)}), "x.docx", 148, "magic", 60},
+        identify_case{"zip_zip", cat({zip_sig, zeros(40)}), "x.zip", 857, "magic", 60},
+        identify_case{"zip_unlisted_ext", cat({zip_sig, zeros(40)}), "x.bin", 6, "magic", 60},
+        identify_case{"zip_no_ext", cat({zip_sig, zeros(40)}), "dir.zip/x", 6, "magic", 60},
+        identify_case{"png_single_match_ignores_ext", cat({png_sig, zeros(30)}), "a.txt", 564,
                       "magic", 0},
         identify_case{"ftyp_shorter_match_by_ext", ftyp_qt(), "movie.mp4", 415, "magic", 3},
         identify_case{"ftyp_longest_first", ftyp_qt(), "movie.dat", 412, "magic", 3},
@@ -91,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         identify_case{"brand_mif1_unlisted_ext", ftyp_brand("mif1"), "photo.dat", 110, "magic", 1},
         identify_case{"brand_ext_with_other_signature", ftyp_brand("mif1"), "photo.jpg", 110,
                       "magic", 1},
-        identify_case{"tiff_tif", concat({tiff_le_sig, zeros(20)}), "p.tif", 729, "magic", 5},
-        identify_case{"tiff_tiff", concat({tiff_le_sig, zeros(20)}), "p.tiff", 730, "magic", 5},
-        identify_case{"tiff_other", concat({tiff_le_sig, zeros(20)}), "p.dat", 109, "magic", 5},
-        identify_case{"ext_case_upper", concat({tiff_le_sig, zeros(20)}), "PHOTO.TIFF", 730,
+        identify_case{"tiff_tif", cat({tiff_le_sig, zeros(20)}), "p.tif", 729, "magic", 5},
+        identify_case{"tiff_tiff", cat({tiff_le_sig, zeros(20)}), "p.tiff", 730, "magic", 5},
+        identify_case{"tiff_other", cat({tiff_le_sig, zeros(20)}), "p.dat", 109, "magic", 5},
+        identify_case{"ext_case_upper", cat({tiff_le_sig, zeros(20)}), "PHOTO.TIFF", 730,
                       "magic", 5},
-        identify_case{"xml_svg", text_bytes("<?xml version=\"1.0\"?><svg/>"), "a.svg", 83, "magic",
+        identify_case{"xml_svg", text("<?xml version=\"1.0\"?><svg/>"), "a.svg", 83, "magic",
                       47},
-        identify_case{"xml_xml", text_bytes("<?xml version=\"1.0\"?><svg/>"), "a.xml", 839, "magic",
+        identify_case{"xml_xml", text("<?xml version=\"1.0\"?><svg/>"), "a.xml", 839, "magic",
                       47},
         identify_case{"by_ext_dup_tif", {}, "x.tif", 729, "extension", 0},
         identify_case{"by_ext_dup_ini", {}, "x.INI", 311, "extension", 0},
@@ -109,11 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IdentifyBufferDetails, CandidatesKeepListOrderAndSkipTheChosen) {
     bytes w = ftyp_qt();
     file_report r{};
-    ASSERT_EQ(identify_buffer(w.data(), w.size(), "movie.mp4", 32, &r), 0);
+    ASSERT_EQ(identify_buffer(byte_span(w), "movie.mp4", 32, &r), 0);
     EXPECT_EQ(candidate_tasks(r), (std::vector<uint32_t>{110, 412, 591}));
-    EXPECT_STREQ(r.candidates[0].ext, ".CR3");
+    EXPECT_STREQ(r.id.candidates[0]->ext, ".CR3");
     free_report(&r);
-    ASSERT_EQ(identify_buffer(w.data(), w.size(), "movie.dat", 32, &r), 0);
+    ASSERT_EQ(identify_buffer(byte_span(w), "movie.dat", 32, &r), 0);
     EXPECT_EQ(candidate_tasks(r), (std::vector<uint32_t>{110, 415, 591}));
     free_report(&r);
 }
@@ -121,43 +121,43 @@ TEST(IdentifyBufferDetails, CandidatesKeepListOrderAndSkipTheChosen) {
 TEST(IdentifyBufferDetails, ExtensionsLongerSignatureKeepsEveryMatchAsCandidate) {
     bytes w = ftyp_brand("mif1");
     file_report r{};
-    ASSERT_EQ(identify_buffer(w.data(), w.size(), "IMG_0001.HEIC", 32, &r), 0);
-    EXPECT_EQ(r.task, 286u);
+    ASSERT_EQ(identify_buffer(byte_span(w), "IMG_0001.HEIC", 32, &r), 0);
+    EXPECT_EQ(r.id.format->task, 286u);
     EXPECT_EQ(candidate_tasks(r), (std::vector<uint32_t>{110, 415}));
     // The signature shown is the chosen entry's, as for any choice the extension makes.
-    ASSERT_EQ(r.magic_len, 8u);
-    EXPECT_EQ(r.magic_offset, 4u);
-    EXPECT_EQ(std::memcmp(r.magic, "ftypheic", 8), 0);
+    ASSERT_EQ(r.id.format->magic_len, 8u);
+    EXPECT_EQ(r.id.format->magic_offset, 4u);
+    EXPECT_EQ(std::memcmp(r.id.format->magic, "ftypheic", 8), 0);
     free_report(&r);
 }
 
 TEST(IdentifyBufferDetails, OnlyTheFirst64MatchesAreListed) {
     // The ZIP group's 61 entries and the four "ftyp" matches make 65; the last in catalogue
     // order, task 857, falls off the list, so its extension cannot choose it.
-    bytes w = concat({zip_sig, text_bytes("ftypqt  "), zeros(20)});
+    bytes w = cat({zip_sig, text("ftypqt  "), zeros(20)});
     file_report r{};
-    ASSERT_EQ(identify_buffer(w.data(), w.size(), "x.zip", 32, &r), 0);
-    EXPECT_EQ(r.task, 412u);
-    EXPECT_EQ(r.candidate_count, 63);
+    ASSERT_EQ(identify_buffer(byte_span(w), "x.zip", 32, &r), 0);
+    EXPECT_EQ(r.id.format->task, 412u);
+    EXPECT_EQ(r.id.candidate_count, 63);
     EXPECT_FALSE(has_candidate(r, 857));
     free_report(&r);
 }
 
 TEST(IdentifyBufferDetails, SignatureIsCopiedWholeEvenWhenChosenByExtension) {
     file_report r{};
-    ASSERT_EQ(identify_buffer(nullptr, 0, "x.zip", 0, &r), 0);
-    EXPECT_EQ(r.has_magic, 1);
-    EXPECT_EQ(r.magic_len, 4u);
-    EXPECT_EQ(r.magic_offset, 0u);
-    EXPECT_EQ(std::memcmp(r.magic, zip_sig.data(), 4), 0);
+    ASSERT_EQ(identify_buffer({}, "x.zip", 0, &r), 0);
+    EXPECT_EQ((r.id.format->magic_len != 0), 1);
+    EXPECT_EQ(r.id.format->magic_len, 4u);
+    EXPECT_EQ(r.id.format->magic_offset, 0u);
+    EXPECT_EQ(std::memcmp(r.id.format->magic, zip_sig.data(), 4), 0);
     free_report(&r);
 
     const char* vdi = "<<< Oracle VM VirtualBox Disk Image >>>";
-    bytes w = concat({text_bytes(vdi), zeros(100)});
-    ASSERT_EQ(identify_buffer(w.data(), w.size(), "disk", 139, &r), 0);
-    EXPECT_EQ(r.task, 774u);
-    EXPECT_EQ(r.magic_len, 39u);
-    EXPECT_EQ(std::memcmp(r.magic, vdi, 39), 0);
+    bytes w = cat({text(vdi), zeros(100)});
+    ASSERT_EQ(identify_buffer(byte_span(w), "disk", 139, &r), 0);
+    EXPECT_EQ(r.id.format->task, 774u);
+    EXPECT_EQ(r.id.format->magic_len, 39u);
+    EXPECT_EQ(std::memcmp(r.id.format->magic, vdi, 39), 0);
     free_report(&r);
 }
 
@@ -167,13 +167,13 @@ TEST(IdentifyBufferDetails, SignatureMustLieWhollyInsideTheWindow) {
     bytes iso = zeros(32774);
     std::memcpy(iso.data() + 32769, "CD001", 5);
     file_report r{};
-    ASSERT_EQ(identify_buffer(iso.data(), iso.size(), "disk.img", 32774, &r), 0);
-    EXPECT_EQ(r.task, 317u);
-    EXPECT_STREQ(r.identified_by, "magic");
+    ASSERT_EQ(identify_buffer(byte_span(iso), "disk.img", 32774, &r), 0);
+    EXPECT_EQ(r.id.format->task, 317u);
+    EXPECT_STREQ(r.id.identified_by, "magic");
     free_report(&r);
-    ASSERT_EQ(identify_buffer(iso.data(), iso.size() - 1, "disk.img", 32773, &r), 0);
-    EXPECT_EQ(r.task, 309u);
-    EXPECT_STREQ(r.identified_by, "extension");
+    ASSERT_EQ(identify_buffer(byte_span(iso).first(iso.size() - 1), "disk.img", 32773, &r), 0);
+    EXPECT_EQ(r.id.format->task, 309u);
+    EXPECT_STREQ(r.id.identified_by, "extension");
     free_report(&r);
 }
 
@@ -192,15 +192,15 @@ TEST(IdentifyBufferDetails, UnknownFormats) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path != nullptr ? c.path : "(null path)");
         file_report r{};
-        ASSERT_EQ(identify_buffer(c.window.data(), c.window.size(), c.path,
+        ASSERT_EQ(identify_buffer(byte_span(c.window), c.path,
                                   static_cast<int64_t>(c.window.size()), &r),
                   3);
         EXPECT_EQ(r.status, 3);
-        EXPECT_EQ(r.identified, 0);
+        EXPECT_EQ(report_identified(r), 0);
         EXPECT_STREQ(r.error, "unknown format (no magic match, no known extension)");
         EXPECT_STREQ(r.path, c.path != nullptr ? c.path : "");
-        EXPECT_EQ(r.identified_by, nullptr);
-        EXPECT_EQ(r.geotag_status, -1);
+        EXPECT_EQ(r.id.identified_by, nullptr);
+        EXPECT_EQ(r.geotags.searched, nullptr);
         ASSERT_NE(r.hexdump, nullptr) << "an empty window still gets an (empty) dump";
         std::string expected;
         for (std::size_t i = 0; i < std::min<std::size_t>(c.window.size(), 64); ++i) {
@@ -216,52 +216,52 @@ TEST(IdentifyBufferDetails, UnknownFormats) {
 TEST(IdentifyBufferDetails, ContentsFollowTheKind) {
     file_report r{};
     // Text entry: sniffed, no header table and no dump, whatever layout the entry has.
-    bytes xml = text_bytes("<?xml version=\"1.0\"?>\n<note version=\"2\"/>");
-    ASSERT_EQ(identify_buffer(xml.data(), xml.size(), "n.xml", 40, &r), 0);
-    EXPECT_EQ(r.document, document_type::xml);
-    EXPECT_EQ(r.has_header, 0);
+    bytes xml = text("<?xml version=\"1.0\"?>\n<note version=\"2\"/>");
+    ASSERT_EQ(identify_buffer(byte_span(xml), "n.xml", 40, &r), 0);
+    EXPECT_EQ(r.document.type, document_type::xml);
+    EXPECT_EQ(r.header.present, 0);
     EXPECT_EQ(r.hexdump, nullptr);
     free_report(&r);
     // Unknown kind (Matroska's group): a dump of at most 64 bytes.
-    bytes mkv = concat({{0x1a, 0x45, 0xdf, 0xa3}, bytes(100, 0x42)});
-    ASSERT_EQ(identify_buffer(mkv.data(), mkv.size(), "v.mkv", 104, &r), 0);
-    EXPECT_EQ(r.task, 399u);
-    EXPECT_EQ(r.kind, format_kind::unknown);
-    EXPECT_EQ(r.document, document_type::none);
-    EXPECT_EQ(r.has_header, 0);
+    bytes mkv = cat({{0x1a, 0x45, 0xdf, 0xa3}, bytes(100, 0x42)});
+    ASSERT_EQ(identify_buffer(byte_span(mkv), "v.mkv", 104, &r), 0);
+    EXPECT_EQ(r.id.format->task, 399u);
+    EXPECT_EQ(r.id.format->kind, format_kind::unknown);
+    EXPECT_EQ(r.document.type, document_type::none);
+    EXPECT_EQ(r.header.present, 0);
     ASSERT_NE(r.hexdump, nullptr);
     EXPECT_EQ(std::strlen(r.hexdump), 64u * 3 - 1);
     free_report(&r);
     // Binary with a layout: a header table.
-    bytes png = concat({png_sig, zeros(30)});
-    ASSERT_EQ(identify_buffer(png.data(), png.size(), "a.png", 38, &r), 0);
-    EXPECT_EQ(r.has_header, 1);
-    EXPECT_EQ(r.field_count, 10);
+    bytes png = cat({png_sig, zeros(30)});
+    ASSERT_EQ(identify_buffer(byte_span(png), "a.png", 38, &r), 0);
+    EXPECT_EQ(r.header.present, 1);
+    EXPECT_EQ(r.header.field_count, 10);
     EXPECT_EQ(r.hexdump, nullptr);
-    EXPECT_EQ(r.document, document_type::none);
+    EXPECT_EQ(r.document.type, document_type::none);
     free_report(&r);
 }
 
 TEST(IdentifyBufferDetails, SizeIsStoredUnchanged) {
     file_report r{};
     const int64_t big = int64_t{5} << 32;  // a file of 20 GiB reports its true size
-    ASSERT_EQ(identify_buffer(nullptr, 0, "x.zip", big, &r), 0);
+    ASSERT_EQ(identify_buffer({}, "x.zip", big, &r), 0);
     EXPECT_EQ(r.size, big);
     free_report(&r);
-    EXPECT_EQ(identify_buffer(nullptr, 0, "x.zip", 0, nullptr), 2);
+    EXPECT_EQ(identify_buffer({}, "x.zip", 0, nullptr), 2);
 }
 
 TEST(FreeReport, LeavesAllZeroAndToleratesNull) {
     free_report(nullptr);
-    bytes png = concat({png_sig, zeros(30)});
+    bytes png = cat({png_sig, zeros(30)});
     file_report r{};
-    ASSERT_EQ(identify_buffer(png.data(), png.size(), "a.png", 38, &r), 0);
+    ASSERT_EQ(identify_buffer(byte_span(png), "a.png", 38, &r), 0);
     free_report(&r);
     const file_report zero{};
     EXPECT_EQ(std::memcmp(&r, &zero, sizeof r), 0);
     // Reuse after release works like a fresh record.
-    ASSERT_EQ(identify_buffer(png.data(), png.size(), "a.png", 38, &r), 0);
-    EXPECT_EQ(r.task, 564u);
+    ASSERT_EQ(identify_buffer(byte_span(png), "a.png", 38, &r), 0);
+    EXPECT_EQ(r.id.format->task, 564u);
     free_report(&r);
 }
 
@@ -271,21 +271,22 @@ TEST(FreeReport, LeavesAllZeroAndToleratesNull) {
 TEST(AnalyzeFile, ReadsTheWindowAndSize) {
     scratch_dir dir;
     file_report r{};
-    std::string p = dir.write("pic.png", concat({png_sig, zeros(100)}));
+    std::string p = dir.write("pic.png", cat({png_sig, zeros(100)}));
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.size, 108);
-    EXPECT_EQ(r.task, 564u);
+    EXPECT_EQ(r.id.format->task, 564u);
     EXPECT_STREQ(r.path, p.c_str());
     free_report(&r);
 
     // The geotag collection runs for identified files; a format without a search gives a
     // negative status and no geotags.
-    p = dir.write("logo.gif", concat({text_bytes("GIF89a"), zeros(20)}));
+    p = dir.write("logo.gif", cat({text("GIF89a"), zeros(20)}));
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
-    EXPECT_LT(r.geotag_status, 0);
-    EXPECT_EQ(r.geotag_count, 0);
+    EXPECT_EQ(r.geotags.searched, nullptr);
+    EXPECT_EQ(r.geotags.count, 0);
     free_report(&r);
-    EXPECT_EQ(r.geotag_status, 0) << "a released report is all zero";
+    EXPECT_EQ(r.id.format, nullptr) << "a released report is all zero";
+    EXPECT_EQ(r.path, nullptr);
 
     p = dir.write("empty", {});
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 3);
@@ -295,9 +296,9 @@ TEST(AnalyzeFile, ReadsTheWindowAndSize) {
 
     p = dir.write("empty.ini", {});
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
-    EXPECT_EQ(r.task, 311u);
-    EXPECT_EQ(r.document, document_type::text);
-    EXPECT_STREQ(r.first_line, "");
+    EXPECT_EQ(r.id.format->task, 311u);
+    EXPECT_EQ(r.document.type, document_type::text);
+    EXPECT_STREQ(r.document.first_line, "");
     free_report(&r);
 }
 
@@ -310,8 +311,8 @@ TEST(AnalyzeFile, WindowStopsAt65536Bytes) {
     std::string p = dir.write("tail.img", big);
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
     EXPECT_EQ(r.size, 70000);
-    EXPECT_EQ(r.task, 309u);
-    EXPECT_STREQ(r.identified_by, "extension");
+    EXPECT_EQ(r.id.format->task, 309u);
+    EXPECT_STREQ(r.id.identified_by, "extension");
     free_report(&r);
 
     // The ISO 9660 fields are read from the window, which a 40000-byte file fills in part.
@@ -320,10 +321,10 @@ TEST(AnalyzeFile, WindowStopsAt65536Bytes) {
     std::memcpy(iso.data() + 32769, "CD001", 5);
     p = dir.write("disc.iso", iso);
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
-    EXPECT_EQ(r.task, 317u);
-    ASSERT_EQ(r.field_count, 5);
-    EXPECT_STREQ(r.fields[1].display, "\"CD001\"");
-    EXPECT_EQ(r.fields[4].unavailable, 0);
+    EXPECT_EQ(r.id.format->task, 317u);
+    ASSERT_EQ(r.header.field_count, 5);
+    EXPECT_STREQ(r.header.fields[1].display, "\"CD001\"");
+    EXPECT_EQ(r.header.fields[4].unavailable, 0);
     free_report(&r);
 }
 
@@ -347,8 +348,8 @@ TEST(AnalyzeFile, UnreadablePaths) {
         EXPECT_EQ(r.size, -1);
         EXPECT_STREQ(r.error, c.error);
         EXPECT_STREQ(r.path, c.path.c_str());
-        EXPECT_EQ(r.geotag_status, -1);
-        EXPECT_EQ(r.identified, 0);
+        EXPECT_EQ(r.geotags.searched, nullptr);
+        EXPECT_EQ(report_identified(r), 0);
         free_report(&r);
     }
     EXPECT_EQ(analyze_file(test_ctx(), "x", nullptr), 2);
@@ -361,8 +362,8 @@ TEST(AnalyzeFile, NamedPipeWithoutWriterDoesNotHang) {
     file_report r{};
     // Nothing to read: an empty window, identified by its extension alone.
     ASSERT_EQ(analyze_file(test_ctx(), p.c_str(), &r), 0);
-    EXPECT_EQ(r.task, 857u);
-    EXPECT_STREQ(r.identified_by, "extension");
+    EXPECT_EQ(r.id.format->task, 857u);
+    EXPECT_STREQ(r.id.identified_by, "extension");
     free_report(&r);
 }
 
@@ -413,16 +414,6 @@ TEST(TextHelpers, CopiesAndHex) {
     std::free(joined);
     std::free(spaced);
     std::free(empty);
-}
-
-TEST(TextHelpers, ReadUnsignedBothByteOrders) {
-    const uint8_t b[] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(read_u16(b, 0), 0x0201u);
-    EXPECT_EQ(read_u16(b, 1), 0x0102u);
-    EXPECT_EQ(read_u32(b, 0), 0x04030201u);
-    EXPECT_EQ(read_u32(b, 1), 0x01020304u);
-    EXPECT_EQ(read_u64(b, 0), 0x0807060504030201ull);
-    EXPECT_EQ(read_u64(b, 1), 0x0102030405060708ull);
 }
 
 }  // namespace

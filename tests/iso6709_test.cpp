@@ -3,8 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "test_context.h"
-#include "box_fixtures.h"
+#include "fixtures/fixtures.h"
 #include "geotag/geotag.h"
 
 using namespace fixture;
@@ -102,9 +101,9 @@ namespace {
 std::vector<geotag> read_meta_box(const bytes& meta_box, const char* source = "meta src") {
     temp_file file(meta_box);
     input_file in(file.path());
-    test_ctx().geotags.count = 0;
-    read_quicktime_meta_location(test_ctx().geotags, in, 8, meta_box.size(), source);
-    return std::vector<geotag>(test_ctx().geotags.items, test_ctx().geotags.items + test_ctx().geotags.count);
+    test_list().count = 0;
+    read_quicktime_meta_location(test_list(), in, 8, meta_box.size(), source);
+    return std::vector<geotag>(test_list().items, test_list().items + test_list().count);
 }
 
 bytes location_meta(const bytes& keys, const bytes& items) {
@@ -137,12 +136,12 @@ TEST(QuickTimeMeta, IlstItemOfTheLocationAtomsType) {
                               location_meta(keys_box({"com.apple.quicktime.make"}), item)}) {
         temp_file file(meta);
         input_file in(file.path());
-        test_ctx().geotags.count = 0;
-        read_quicktime_meta_location(test_ctx().geotags, in, 8, meta.size(), "keys src", "xyz src");
-        ASSERT_EQ(test_ctx().geotags.count, 1);
-        EXPECT_STREQ(test_ctx().geotags.items[0].source, "xyz src");
-        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].latitude, 12.5);
-        EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].longitude, -45.25);
+        test_list().count = 0;
+        read_quicktime_meta_location(test_list(), in, 8, meta.size(), "keys src", "xyz src");
+        ASSERT_EQ(test_list().count, 1);
+        EXPECT_STREQ(test_list().items[0].source, "xyz src");
+        EXPECT_DOUBLE_EQ(test_list().items[0].latitude, 12.5);
+        EXPECT_DOUBLE_EQ(test_list().items[0].longitude, -45.25);
         // Without a source for it, the item is not read.
         EXPECT_TRUE(read_meta_box(meta).empty());
     }
@@ -240,12 +239,12 @@ TEST(QuickTimeMeta, SpanBounds) {
     bytes meta = location_meta(keys_box({location_key}), ilst_item(1, data_box("+1+2/")));
     temp_file file(meta);
     input_file in(file.path());
-    test_ctx().geotags.count = 0;
-    read_quicktime_meta_location(test_ctx().geotags, in, 8, 8, "s");                // empty span
-    read_quicktime_meta_location(test_ctx().geotags, in, 9, 8, "s");                // start past end
-    read_quicktime_meta_location(test_ctx().geotags, in, 8, 8 + 4194305, "s");      // above the span cap
-    read_quicktime_meta_location(test_ctx().geotags, in, 8, meta.size() + 1, "s");  // past the end of the file
-    EXPECT_EQ(test_ctx().geotags.count, 0);
-    read_quicktime_meta_location(test_ctx().geotags, in, 8, meta.size(), "s");
-    EXPECT_EQ(test_ctx().geotags.count, 1);
+    test_list().count = 0;
+    read_quicktime_meta_location(test_list(), in, 8, 8, "s");                // empty span
+    read_quicktime_meta_location(test_list(), in, 9, 8, "s");                // start past end
+    read_quicktime_meta_location(test_list(), in, 8, 8 + 4194305, "s");      // above the span cap
+    read_quicktime_meta_location(test_list(), in, 8, meta.size() + 1, "s");  // past the end of the file
+    EXPECT_EQ(test_list().count, 0);
+    read_quicktime_meta_location(test_list(), in, 8, meta.size(), "s");
+    EXPECT_EQ(test_list().count, 1);
 }

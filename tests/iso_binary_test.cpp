@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "box_fixtures.h"
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
 using fixture::box;
 using fixture::bytes;
@@ -14,7 +13,7 @@ using fixture::text;
 using namespace std::literals;
 
 TEST(IsoFilesThroughTheBinary, GeotagsReachTheJsonLine) {
-    test_support::scratch_dir dir;
+    fixture::scratch_dir dir;
     // A phone movie: QuickTime's own meta atom in moov, starting with its hdlr child.
     bytes mov = cat(
         {box("ftyp", text("qt  \0\0\0\0qt  "sv)),
@@ -29,7 +28,7 @@ TEST(IsoFilesThroughTheBinary, GeotagsReachTheJsonLine) {
                      box("moov", box("udta", fixture::xyz_prefixed("-33.8568+151.2153/")))});
     bytes jp2 =
         cat({box("jP  ", fixture::be32(0x0D0A870A)), box("ftyp", text("jp2 \0\0\0\0jp2 "sv)),
-             box("xml ", fixture::xmp_packet(1.5, 2.5))});
+             box("xml ", fixture::xmp_gps(1.5, 2.5))});
     struct binary_case {
         const char* name;
         const bytes& content;
@@ -47,7 +46,7 @@ TEST(IsoFilesThroughTheBinary, GeotagsReachTheJsonLine) {
     for (const binary_case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = dir.write(c.name, c.content);
-        test_support::run_result r = test_support::run_morvi_binary({"--json", path}, dir.root());
+        fixture::run_result r = fixture::run_morvi_binary({"--json", path}, dir.root());
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find(c.geotags), std::string::npos) << r.out;
     }

@@ -8,8 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "test_context.h"
-#include "box_fixtures.h"
+#include "fixtures/fixtures.h"
 #include "geotag/geotag.h"
 
 using namespace fixture;
@@ -25,7 +24,7 @@ bytes movie(const bytes& udta_children) {
 
 }  // namespace
 
-TEST(ReadBoxHeader, SizesAndBounds) {
+TEST(BoxCursor, FirstHeaderSizesAndBounds) {
     bytes content = cat({box("free", zeros(8)),                // 0: plain 16-byte box
                          box_sized(0, "mdat", zeros(8)),       // 16: size 0
                          large_box("wide", zeros(4)),          // 32: largesize 20
@@ -57,7 +56,7 @@ TEST(ReadBoxHeader, SizesAndBounds) {
     for (const header_case& c : cases) {
         SCOPED_TRACE(c.pos);
         box_header h{};
-        ASSERT_EQ(read_box_header(in, c.pos, c.end, &h), c.ok);
+        ASSERT_EQ(box_cursor(in, c.pos, c.end).next(&h), c.ok != 0);
         if (!c.ok) continue;
         EXPECT_STREQ(h.type, c.type);
         EXPECT_EQ(h.size, c.size);
@@ -85,7 +84,7 @@ TEST(SearchQuickTime, LocationTextAtomForms) {
     };
     for (const atom_case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto tags = run_walk(search_quicktime, movie(c.atom));
+        auto tags = walk_bytes(search_quicktime, movie(c.atom));
         ASSERT_EQ(tags.size(), c.found ? 1u : 0u);
         if (!c.found) continue;
         EXPECT_STREQ(tags[0].source, "QuickTime location (moov/udta (c)xyz atom)");
@@ -140,7 +139,7 @@ TEST(SearchQuickTime, LociBox) {
     };
     for (const loci_case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto tags = run_walk(search_quicktime, movie(c.loci));
+        auto tags = walk_bytes(search_quicktime, movie(c.loci));
         ASSERT_EQ(tags.size(), c.found ? 1u : 0u);
         if (!c.found) continue;
         EXPECT_STREQ(tags[0].source, "3GPP location (moov/udta loci box)");
@@ -159,17 +158,17 @@ TEST(SearchQuickTime, EveryLocationInFileOrderWithItsSource) {
     bytes keys = keys_box({location_key});
     bytes content = cat({
         ftyp(),
-        box("uuid", cat({xmp_uuid, xmp_packet(1, 1)})),
+        box("uuid", cat({xmp_uuid, xmp_gps(1, 1)})),
         box("moov",
             cat({box("mvhd", zeros(100)),
                  box("udta",
-                     cat({xyz_prefixed("+2+2/"), loci("", 3, 3, 0), box("XMP_", xmp_packet(4, 4)),
+                     cat({xyz_prefixed("+2+2/"), loci("", 3, 3, 0), box("XMP_", xmp_gps(4, 4)),
                           meta_full(cat({hdlr_mdta(), keys,
                                          box("ilst", ilst_item(1, data_box("+5+5/")))}))})),
                  meta_quicktime(cat({keys, box("ilst", ilst_item(1, data_box("+6+6/")))}))})),
         box("mdat", zeros(32)),
     });
-    auto tags = run_walk(search_quicktime, content);
+    auto tags = walk_bytes(search_quicktime, content);
     const char* sources[] = {
         "XMP packet (MP4/MOV uuid box)",
         "QuickTime location (moov/udta (c)xyz atom)",
@@ -189,17 +188,17 @@ TEST(SearchQuickTime, UuidBoxes) {
     bytes other = xmp_uuid;
     other[15] ^= 1;
     EXPECT_TRUE(
-        run_walk(search_quicktime, cat({ftyp(), box("uuid", cat({other, xmp_packet(1, 1)}))}))
+        walk_bytes(search_quicktime, cat({ftyp(), box("uuid", cat({other, xmp_gps(1, 1)}))}))
             .empty());
     // The payload is read whole, so a matching box above the span cap is passed over.
-    bytes big = cat({xmp_uuid, xmp_packet(1, 1)});
+    bytes big = cat({xmp_uuid, xmp_gps(1, 1)});
     big.resize(4194305, ' ');
-    EXPECT_TRUE(run_walk(search_quicktime, cat({ftyp(), box("uuid", big)})).empty());
+    EXPECT_TRUE(walk_bytes(search_quicktime, cat({ftyp(), box("uuid", big)})).empty());
     big.resize(4194304);
-    EXPECT_EQ(run_walk(search_quicktime, cat({ftyp(), box("uuid", big)})).size(), 1u);
+    EXPECT_EQ(walk_bytes(search_quicktime, cat({ftyp(), box("uuid", big)})).size(), 1u);
     // A uuid box inside moov is not the top-level XMP box.
-    EXPECT_TRUE(run_walk(search_quicktime,
-                         cat({ftyp(), box("moov", box("uuid", cat({xmp_uuid, xmp_packet(1, 1)})))}))
+    EXPECT_TRUE(walk_bytes(search_quicktime,
+                         cat({ftyp(), box("moov", box("uuid", cat({xmp_uuid, xmp_gps(1, 1)})))}))
                     .empty());
 }
 
@@ -247,7 +246,7 @@ TEST(SearchQuickTime, BoxSizesThatBendTheWalk) {
     };
     for (const walk_case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(run_walk(search_quicktime, c.content).size(), c.found);
+        EXPECT_EQ(walk_bytes(search_quicktime, c.content).size(), c.found);
     }
 }
 
@@ -262,18 +261,18 @@ TEST(SearchQuickTime, SeveralGigabyteMovieIsSteppedOver) {
     off_t tail_at = off_t(head.size() + media);
     ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), tail_at), ssize_t(tail.size()));
     ::close(fd);
-    test_ctx().geotags.count = 0;
-    search_quicktime(test_ctx(), file.path());
-    ASSERT_EQ(test_ctx().geotags.count, 1);
-    EXPECT_DOUBLE_EQ(test_ctx().geotags.items[0].longitude, 20);
+    test_list().count = 0;
+    walk_path(search_quicktime, file.path(), test_list());
+    ASSERT_EQ(test_list().count, 1);
+    EXPECT_DOUBLE_EQ(test_list().items[0].longitude, 20);
 }
 
 TEST(SearchQuickTime, MissingFileFindsNothing) {
-    test_ctx().geotags.count = 0;
-    search_quicktime(test_ctx(), "/nonexistent/morvi/movie.mp4");
-    search_cr3(test_ctx(), "/nonexistent/morvi/raw.cr3");
-    search_jp2(test_ctx(), "/nonexistent/morvi/picture.jp2");
-    EXPECT_EQ(test_ctx().geotags.count, 0);
+    test_list().count = 0;
+    walk_path(search_quicktime, "/nonexistent/morvi/movie.mp4", test_list());
+    walk_path(search_cr3, "/nonexistent/morvi/raw.cr3", test_list());
+    walk_path(search_jp2, "/nonexistent/morvi/picture.jp2", test_list());
+    EXPECT_EQ(test_list().count, 0);
 }
 
 namespace {
@@ -298,7 +297,7 @@ cr3_file cr3(const bytes& metadata_children, const bytes& before_xmp = {}) {
              box("moov",
                  cat({box("mvhd", zeros(20)), box("uuid", cat({cr3_uuid, metadata_children}))})),
              before_xmp});
-    bytes xmp = xmp_packet(-12.5, 130.75);
+    bytes xmp = xmp_gps(-12.5, 130.75);
     cr3_file out;
     out.xmp_offset = head.size() + 8 + 16;
     out.xmp_size = xmp.size();
@@ -311,24 +310,24 @@ cr3_file cr3(const bytes& metadata_children, const bytes& before_xmp = {}) {
 TEST(SearchCr3, Cmt4GpsDirectoryInBothByteOrders) {
     for (bool big_endian : {true, false}) {
         SCOPED_TRACE(big_endian);
-        bytes cmt4 = box("CMT4", tiff_gps(big_endian, 35.5, -120.25, true));
-        auto tags = run_walk(search_cr3, cr3(cat({box("CMT1", zeros(16)), cmt4})).content);
+        bytes cmt4 = box("CMT4", tiff_gps(35.5, -120.25, big_endian, true));
+        auto tags = walk_bytes(search_cr3, cr3(cat({box("CMT1", zeros(16)), cmt4})).content);
         ASSERT_EQ(tags.size(), 1u);
         EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (CR3 CMT4 box)");
         EXPECT_NEAR(tags[0].latitude, 35.5, 1e-6);
         EXPECT_NEAR(tags[0].longitude, -120.25, 1e-6);
     }
     // Not a TIFF structure: nothing.
-    bytes bad = tiff_gps(true, 1, 1, true);
+    bytes bad = tiff_gps(1, 1, true, true);
     bad[3] = 43;
-    EXPECT_TRUE(run_walk(search_cr3, cr3(box("CMT4", bad)).content).empty());
+    EXPECT_TRUE(walk_bytes(search_cr3, cr3(box("CMT4", bad)).content).empty());
     // The metadata uuid must match exactly.
-    cr3_file other = cr3(box("CMT4", tiff_gps(true, 1, 1, true)));
+    cr3_file other = cr3(box("CMT4", tiff_gps(1, 1, true, true)));
     bytes content = other.content;
     std::size_t at = std::search(content.begin(), content.end(), cr3_uuid.begin(), cr3_uuid.end()) -
                      content.begin();
     content[at + 15] ^= 1;
-    EXPECT_TRUE(run_walk(search_cr3, content).empty());
+    EXPECT_TRUE(walk_bytes(search_cr3, content).empty());
 }
 
 TEST(SearchCr3, CtboEntryOneNamesTheXmpSpan) {
@@ -398,7 +397,7 @@ TEST(SearchCr3, CtboEntryOneNamesTheXmpSpan) {
     };
     for (const ctbo_case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto tags = run_walk(search_cr3, build(c.entries).content);
+        auto tags = walk_bytes(search_cr3, build(c.entries).content);
         ASSERT_EQ(tags.size(), c.found);
         if (c.found == 0) continue;
         EXPECT_STREQ(tags[0].source, "XMP packet (CR3 CTBO entry 1)");
@@ -408,10 +407,10 @@ TEST(SearchCr3, CtboEntryOneNamesTheXmpSpan) {
 }
 
 TEST(SearchCr3, CmtAndCtboTogetherInFileOrder) {
-    cr3_file probe = cr3(cat({box("CMT4", tiff_gps(false, 10, 20, true)), ctbo({{1, 0, 0}}, 1)}));
-    cr3_file file = cr3(cat({box("CMT4", tiff_gps(false, 10, 20, true)),
+    cr3_file probe = cr3(cat({box("CMT4", tiff_gps(10, 20, false, true)), ctbo({{1, 0, 0}}, 1)}));
+    cr3_file file = cr3(cat({box("CMT4", tiff_gps(10, 20, false, true)),
                              ctbo({{1, probe.xmp_offset, probe.xmp_size}}, 1)}));
-    auto tags = run_walk(search_cr3, file.content);
+    auto tags = walk_bytes(search_cr3, file.content);
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_STREQ(tags[0].source, "EXIF GPS IFD (CR3 CMT4 box)");
     EXPECT_STREQ(tags[1].source, "XMP packet (CR3 CTBO entry 1)");
@@ -420,29 +419,29 @@ TEST(SearchCr3, CmtAndCtboTogetherInFileOrder) {
 TEST(SearchJp2, TopLevelXmpBoxes) {
     bytes signature = box("jP  ", be32(0x0D0A870A));
     bytes ftyp_jp2 = box("ftyp", text("jp2 \0\0\0\0jp2 "sv));
-    bytes header = box("jp2h", cat({box("ihdr", zeros(14)), box("xml ", xmp_packet(9, 9))}));
+    bytes header = box("jp2h", cat({box("ihdr", zeros(14)), box("xml ", xmp_gps(9, 9))}));
     bytes other = xmp_uuid;
     other[0] ^= 0x80;
     bytes content = cat({signature, ftyp_jp2, header, box("xml ", {}),
-                         box("uuid", cat({other, xmp_packet(8, 8)})),
-                         box("uuid", cat({xmp_uuid, xmp_packet(1, 2)})),
-                         box("xml ", xmp_packet(3, 4)), box("jp2c", zeros(64))});
-    auto tags = run_walk(search_jp2, content);
+                         box("uuid", cat({other, xmp_gps(8, 8)})),
+                         box("uuid", cat({xmp_uuid, xmp_gps(1, 2)})),
+                         box("xml ", xmp_gps(3, 4)), box("jp2c", zeros(64))});
+    auto tags = walk_bytes(search_jp2, content);
     ASSERT_EQ(tags.size(), 2u);  // not the one inside jp2h, not the foreign uuid
     EXPECT_STREQ(tags[0].source, "XMP packet (JP2 uuid box)");
     EXPECT_DOUBLE_EQ(tags[0].longitude, 2);
     EXPECT_STREQ(tags[1].source, "XMP packet (JP2 xml box)");
     EXPECT_DOUBLE_EQ(tags[1].longitude, 4);
     // A uuid box holding the UUID alone carries no packet.
-    EXPECT_TRUE(run_walk(search_jp2, cat({signature, box("uuid", xmp_uuid)})).empty());
+    EXPECT_TRUE(walk_bytes(search_jp2, cat({signature, box("uuid", xmp_uuid)})).empty());
 }
 
 TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
     bytes mp4 = movie(xyz_prefixed("+1+2/"));
-    bytes cr3_content = cr3(box("CMT4", tiff_gps(true, 1, 2, true))).content;
-    bytes jp2 = cat({box("jP  ", be32(0x0D0A870A)), box("xml ", xmp_packet(1, 2))});
+    bytes cr3_content = cr3(box("CMT4", tiff_gps(1, 2, true, true))).content;
+    bytes jp2 = cat({box("jP  ", be32(0x0D0A870A)), box("xml ", xmp_gps(1, 2))});
     bytes heif = cat({box("ftyp", text("heic\0\0\0\0mif1heic"sv)),
-                      box("mdat", cat({text("Exif\0\0"sv), tiff_gps(false, 1, 2)}))});
+                      box("mdat", cat({text("Exif\0\0"sv), tiff_gps(1, 2, false)}))});
     struct family_case {
         int32_t task;
         const bytes& content;
@@ -475,12 +474,12 @@ TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
     for (const family_case& c : cases) {
         SCOPED_TRACE(c.task);
         temp_file file(c.content);
-        ASSERT_EQ(find_geotags(test_ctx(), file.path(), c.task), 1);
-        EXPECT_STREQ(test_ctx().geotags.searched, c.searched);
-        EXPECT_STREQ(test_ctx().geotags.items[0].source, c.source);
-        EXPECT_NEAR(test_ctx().geotags.items[0].latitude, 1, 1e-6);
-        EXPECT_NEAR(test_ctx().geotags.items[0].longitude, 2, 1e-6);
+        ASSERT_EQ(search_path(file.path(), c.task, test_list()), 1);
+        EXPECT_STREQ(test_list().searched, c.searched);
+        EXPECT_STREQ(test_list().items[0].source, c.source);
+        EXPECT_NEAR(test_list().items[0].latitude, 1, 1e-6);
+        EXPECT_NEAR(test_list().items[0].longitude, 2, 1e-6);
         // The same file through another family's walk finds nothing.
-        EXPECT_EQ(find_geotags(test_ctx(), file.path(), c.task == 110 ? 48 : 110), 0);
+        EXPECT_EQ(search_path(file.path(), c.task == 110 ? 48 : 110, test_list()), 0);
     }
 }

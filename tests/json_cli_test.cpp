@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 TEST(JsonCli, DocumentedExamplesAreByteExact) {
     scratch_dir dir;
-    bytes gif = text_bytes("GIF89a");
+    bytes gif = text("GIF89a");
     put_le(gif, 16, 2);
     put_le(gif, 16, 2);
     gif.push_back(247);

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "json/json.h"
+#include "output/output.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string escaped(const char* text) {
 }
 
 std::string to_json(const file_report& r) {
-    owned_text t{report_to_json(&r)};
+    owned_text t{report_to_json(r)};
     EXPECT_NE(t.data, nullptr);
     return t.data != nullptr ? std::string(t.data) : std::string();
 }
@@ -128,20 +128,13 @@ TEST(JsonString, BytesOutsideWellFormedUtf8BecomeSurrogateEscapes) {
 TEST(JsonReport, GifExampleIsByteExact) {
     static const char* names[] = {"signature", "width", "height", "packed", "background_color",
                                   "aspect_ratio"};
+    const format_entry gif{259, ".GIF", "GIF image", "GIF8", 4, 0, nullptr, 0, format_kind::binary, 0};
     file_report r{};
     r.path = const_cast<char*>("logo.gif");
     r.size = 800;
-    r.identified = 1;
-    r.task = 259;
-    r.ext = ".GIF";
-    r.name = "GIF image";
-    r.kind = format_kind::binary;
-    r.identified_by = "magic";
-    r.has_magic = 1;
-    std::memcpy(r.magic, "GIF8", 4);
-    r.magic_len = 4;
-    r.has_header = 1;
-    r.geotag_status = -1;
+    r.id.format = &gif;
+    r.id.identified_by = "magic";
+    r.header.present = 1;
     decoded_field fields[6];
     fields[0] = decoded_field{};
     fields[0].offset = 0;
@@ -158,8 +151,8 @@ TEST(JsonReport, GifExampleIsByteExact) {
     fields[3].uint_value = 247;
     fields[4] = number_field(11, 1, names[4], field_type::u8, "0");
     fields[5] = number_field(12, 1, names[5], field_type::u8, "0");
-    r.fields = fields;
-    r.field_count = 6;
+    r.header.fields = fields;
+    r.header.field_count = 6;
     EXPECT_EQ(to_json(r),
               R"J({"file":"logo.gif","size":800,"identified":true,"format":{"task":259,"ext":".GIF","name":"GIF image","kind":"binary","endian":"little"},"identified_by":"magic","magic":{"bytes":"47 49 46 38","offset":0},"header":{"endian":"little","fields":[{"offset":0,"size":6,"name":"signature","type":"ascii","value":"GIF89a"},{"offset":6,"size":2,"name":"width","type":"u16","value":16},{"offset":8,"size":2,"name":"height","type":"u16","value":16},{"offset":10,"size":1,"name":"packed","type":"u8","value":247},{"offset":11,"size":1,"name":"background_color","type":"u8","value":0},{"offset":12,"size":1,"name":"aspect_ratio","type":"u8","value":0}]}})J");
 }
@@ -168,10 +161,9 @@ TEST(JsonReport, UnknownAndUnreadableFilesStopAfterTheirError) {
     file_report unknown{};
     unknown.path = const_cast<char*>("sample");
     unknown.size = 3;
-    unknown.status = 3;
+    unknown.status = status_unknown;
     unknown.error = const_cast<char*>("unknown format (no magic match, no known extension)");
     unknown.hexdump = const_cast<char*>("00 01 02");
-    unknown.geotag_status = -1;
     EXPECT_EQ(to_json(unknown),
               R"J({"file":"sample","size":3,"identified":false,"error":"unknown format (no magic match, no known extension)","hexdump":"00 01 02"})J");
 
@@ -183,9 +175,8 @@ TEST(JsonReport, UnknownAndUnreadableFilesStopAfterTheirError) {
     file_report missing{};
     missing.path = const_cast<char*>("no/such \"file\"\\\xc3\xa9");
     missing.size = -1;
-    missing.status = 2;
+    missing.status = status_unreadable;
     missing.error = const_cast<char*>("No such file or directory");
-    missing.geotag_status = -1;
     EXPECT_EQ(to_json(missing),
               "{\"file\":\"no/such \\\"file\\\"\\\\\xc3\xa9\",\"size\":null,\"identified\":false,"
               "\"error\":\"No such file or directory\"}");
@@ -193,24 +184,24 @@ TEST(JsonReport, UnknownAndUnreadableFilesStopAfterTheirError) {
     file_report big{};
     big.path = const_cast<char*>("huge");
     big.size = 3221225472LL;
-    big.geotag_status = -1;
     EXPECT_EQ(to_json(big), R"J({"file":"huge","size":3221225472,"identified":false})J");
 }
 
 namespace {
 
+// The .BIN entry as binary, unknown and text kinds, for the members that follow the kind.
+const format_entry bin{62, ".BIN", "Bin File", "", 0, 0, nullptr, 0, format_kind::binary, 1};
+const format_entry bin_unknown{62, ".BIN", "Bin File", "", 0, 0, nullptr, 0, format_kind::unknown, 1};
+const format_entry bin_text{62, ".BIN", "Bin File", "", 0, 0, nullptr, 0, format_kind::text, 1};
+const format_entry zip{857, ".ZIP", "ZIP archive", "PK\x03\x04", 4, 0, nullptr, 0, format_kind::binary, 0};
+const format_entry jar{321, ".JAR", "JAR", "PK\x03\x04", 4, 0, nullptr, 0, format_kind::binary, 0};
+
 file_report identified_binary() {
     file_report r{};
     r.path = const_cast<char*>("x.bin");
     r.size = 10;
-    r.identified = 1;
-    r.task = 62;
-    r.ext = ".BIN";
-    r.name = "Bin File";
-    r.kind = format_kind::binary;
-    r.big_endian = 1;
-    r.identified_by = "extension";
-    r.geotag_status = -1;
+    r.id.format = &bin;
+    r.id.identified_by = "extension";
     return r;
 }
 
@@ -221,7 +212,7 @@ const std::string bin_prefix =
 
 TEST(JsonReport, FieldValuesByType) {
     file_report r = identified_binary();
-    r.has_header = 1;
+    r.header.present = 1;
     decoded_field f[7];
     f[0] = number_field(0, 1, "a", field_type::i8, "-1");
     f[0].int_value = -1;
@@ -245,8 +236,8 @@ TEST(JsonReport, FieldValuesByType) {
     f[6].type = field_type::u32;
     f[6].unavailable = 1;
     f[6].display = const_cast<char*>("(beyond header window / EOF)");
-    r.fields = f;
-    r.field_count = 7;
+    r.header.fields = f;
+    r.header.field_count = 7;
     EXPECT_EQ(to_json(r),
               bin_prefix + R"J(,"header":{"endian":"big","fields":[)J"
                            R"J({"offset":0,"size":1,"name":"a","type":"i8","value":-1},)J"
@@ -257,8 +248,8 @@ TEST(JsonReport, FieldValuesByType) {
                            R"J({"offset":22,"size":8,"name":"g","type":"f64","value":"-inf"},)J"
                            R"J({"offset":40,"size":4,"name":"late","type":"u32","value":null,"unavailable":"beyond header window / EOF"}]}})J");
 
-    r.field_count = 0;
-    r.fields = nullptr;
+    r.header.field_count = 0;
+    r.header.fields = nullptr;
     EXPECT_EQ(to_json(r), bin_prefix + R"J(,"header":{"endian":"big","fields":[]}})J");
 
     decoded_field text{};
@@ -266,8 +257,8 @@ TEST(JsonReport, FieldValuesByType) {
     text.size = 3;
     text.name = "raw_missing";
     text.type = field_type::bytes;
-    r.fields = &text;
-    r.field_count = 1;
+    r.header.fields = &text;
+    r.header.field_count = 1;
     EXPECT_EQ(to_json(r), bin_prefix + R"J(,"header":{"endian":"big","fields":[{"offset":0,"size":3,"name":"raw_missing","type":"bytes","value":""}]}})J");
 }
 
@@ -275,27 +266,27 @@ TEST(JsonReport, NoteHexdumpCandidatesAndDocuments) {
     file_report r = identified_binary();
     r.hexdump = const_cast<char*>("00 11");
     EXPECT_EQ(to_json(r), bin_prefix + R"J(,"note":"no header layout derived (derivation: magic-only)","hexdump":"00 11"})J");
-    r.kind = format_kind::unknown;
+    r.id.format = &bin_unknown;
     r.hexdump = nullptr;
     EXPECT_EQ(to_json(r), bin_prefix.substr(0, bin_prefix.find("binary")) + "unknown" +
                               bin_prefix.substr(bin_prefix.find("binary") + 6) +
                               R"J(,"note":"no header layout derived (derivation: unknown)"})J");
 
     file_report d = identified_binary();
-    d.kind = format_kind::text;
-    d.candidate_count = 2;
-    d.candidates[0] = {".ZIP", 857};
-    d.candidates[1] = {".JAR", 321};
-    d.document = document_type::xml;
-    d.declaration = const_cast<char*>("<?xml version=\"1.0\"?>");
-    d.version = const_cast<char*>("1.1");
+    d.id.format = &bin_text;
+    d.id.candidate_count = 2;
+    d.id.candidates[0] = &zip;
+    d.id.candidates[1] = &jar;
+    d.document.type = document_type::xml;
+    d.document.declaration = const_cast<char*>("<?xml version=\"1.0\"?>");
+    d.document.version = const_cast<char*>("1.1");
     std::string json = to_json(d);
     EXPECT_NE(json.find(R"J("other_candidates":[{"ext":".ZIP","task":857},{"ext":".JAR","task":321}],"document":{"type":"xml","declaration":"<?xml version=\"1.0\"?>","version":"1.1"}})J"), std::string::npos) << json;
 
-    d.document = document_type::json;
-    d.first_key = nullptr;
+    d.document.type = document_type::json;
+    d.document.first_key = nullptr;
     EXPECT_NE(to_json(d).find(R"J("document":{"type":"json"}})J"), std::string::npos);
-    d.document = document_type::text;
+    d.document.type = document_type::text;
     EXPECT_NE(to_json(d).find(R"J("document":{"type":"text","first_line":""}})J"), std::string::npos);
 }
 
@@ -304,7 +295,7 @@ TEST(JsonReport, GeotagsMemberFollowsTheSearchStatus) {
     r.hexdump = const_cast<char*>("");
     std::string base = bin_prefix + R"J(,"note":"no header layout derived (derivation: magic-only)","hexdump":"")J";
     EXPECT_EQ(to_json(r), base + "}");
-    r.geotag_status = 0;
+    r.geotags.searched = "a search";
     EXPECT_EQ(to_json(r), base + R"J(,"geotags":[]})J");
 
     geotag a{};
@@ -323,10 +314,9 @@ TEST(JsonReport, GeotagsMemberFollowsTheSearchStatus) {
     std::strcpy(b.source, "XMP \"packet\"");
     b.latitude = 0.5;
     b.longitude = -1;
-    r.geotags[0] = a;
-    r.geotags[1] = b;
-    r.geotag_status = 2;
-    r.geotag_count = 2;
+    r.geotags.items[0] = a;
+    r.geotags.items[1] = b;
+    r.geotags.count = 2;
     EXPECT_EQ(to_json(r),
               base + R"J(,"geotags":[{"source":"EXIF GPS IFD (TIFF IFD0)","latitude":43.467081666666665,"longitude":-11.885,"altitude_m":-12,"datum":"WGS-84","datetime_utc":"2008-10-23 14:27:07"},{"source":"XMP \"packet\"","latitude":0.5,"longitude":-1}]})J");
 }

@@ -2,9 +2,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "test_context.h"
-#include "geotag/read_ahead.h"
-#include "walk_fixtures.h"
+#include "fixtures/fixtures.h"
+#include "geotag/walks/test_hooks.h"
 
 using namespace fixture;
 
@@ -38,7 +37,7 @@ struct ebml_case {
 // ---------------------------------------------------------------------------------------------
 // EBML element headers
 
-TEST(ReadEbmlHeader, IdsSizesAndBounds) {
+TEST(EbmlHeader, IdsSizesAndBounds) {
     const std::vector<ebml_case> cases = {
         {"one-byte ID, one-byte size", {0xA3, 0x85, 1, 2, 3, 4, 5}, 100, 1, 0xA3, 2, 7},
         {"two-byte ID", {0x46, 0x6E, 0x82, 'a', 'b'}, 100, 1, 0x466E, 3, 5},
@@ -64,8 +63,9 @@ TEST(ReadEbmlHeader, IdsSizesAndBounds) {
     for (const ebml_case& c : cases) {
         SCOPED_TRACE(c.name);
         input_file file(dir.write("ebml", c.content).c_str());
+        file_window headers(file);
         ebml_header h{};
-        ASSERT_EQ(read_ebml_header(file, 0, c.end, &h), c.ok);
+        ASSERT_EQ(parse_ebml_header(headers, 0, c.end, &h), c.ok != 0);
         if (!c.ok) continue;
         EXPECT_EQ(h.id, c.id);
         EXPECT_EQ(h.data_start, c.data_start);
@@ -73,25 +73,27 @@ TEST(ReadEbmlHeader, IdsSizesAndBounds) {
     }
 }
 
-TEST(ReadEbmlHeader, PositionsNearTheTopOfTheRangeDoNotWrap) {
+TEST(EbmlHeader, PositionsNearTheTopOfTheRangeDoNotWrap) {
     scratch_dir dir;
     input_file file(dir.write("ebml", {0xA3, 0x81, 0}).c_str());
+    file_window headers(file);
     ebml_header h{};
-    EXPECT_EQ(read_ebml_header(file, UINT64_MAX - 1, UINT64_MAX, &h), 0);
+    EXPECT_FALSE(parse_ebml_header(headers, UINT64_MAX - 1, UINT64_MAX, &h));
     // A header read mid-file is found at its absolute position.
     input_file later(dir.write("later", {0, 0, 0, 0xA3, 0x82, 1, 2}).c_str());
-    ASSERT_EQ(read_ebml_header(later, 3, UINT64_MAX, &h), 1);
+    file_window later_headers(later);
+    ASSERT_TRUE(parse_ebml_header(later_headers, 3, UINT64_MAX, &h));
     EXPECT_EQ(h.data_start, 5u);
     EXPECT_EQ(h.data_end, 7u);
 }
 
 // The header window must give the bytes a direct read gives, wherever the reads fall.
-TEST(ReadAhead, GivesWhatTheFileHolds) {
+TEST(FileWindow, GivesWhatTheFileHolds) {
     bytes content(10000);
     for (std::size_t i = 0; i < content.size(); ++i) content[i] = uint8_t(i * 7 + i / 256);
     scratch_dir dir;
     input_file file(dir.write("pattern", content).c_str());
-    read_ahead headers(file);
+    file_window headers(file);
     struct read {
         uint64_t pos, n, expected;
     };
@@ -102,8 +104,8 @@ TEST(ReadAhead, GivesWhatTheFileHolds) {
     };
     for (const read& r : reads) {
         SCOPED_TRACE(r.pos);
-        uint8_t got[4097] = {};
-        ASSERT_EQ(headers.read_some(r.pos, got, r.n), r.expected);
+        const byte_span got = headers.at(r.pos, r.n);
+        ASSERT_EQ(got.size(), r.expected);
         for (uint64_t i = 0; i < r.expected; ++i) ASSERT_EQ(got[i], content[r.pos + i]) << i;
     }
 }
@@ -348,22 +350,22 @@ TEST(AviWalk, RiffListKeepsToItsBound) {
     bytes chunks = cat({riff_chunk("JUNK", bytes(4, 0)), pmx(1, 2), pmx(3, 4)});
     scratch_dir dir;
     input_file file(dir.write("chunks", chunks).c_str());
-    test_ctx().geotags.count = 0;
-    walk_riff_list(test_ctx().geotags, file, 0, 12 + pmx(1, 2).size(), 0);
-    EXPECT_EQ(test_ctx().geotags.count, 1);
-    test_ctx().geotags.count = 0;
-    walk_riff_list(test_ctx().geotags, file, 0, UINT64_MAX, 0);
-    EXPECT_EQ(test_ctx().geotags.count, 2);
-    test_ctx().geotags.count = 0;
-    walk_riff_list(test_ctx().geotags, file, UINT64_MAX - 4, UINT64_MAX, 0);
-    walk_riff_list(test_ctx().geotags, file, 5, 4, 0);
-    EXPECT_EQ(test_ctx().geotags.count, 0);
+    test_list().count = 0;
+    walk_riff_list(test_list(), file, 0, 12 + pmx(1, 2).size(), 0);
+    EXPECT_EQ(test_list().count, 1);
+    test_list().count = 0;
+    walk_riff_list(test_list(), file, 0, UINT64_MAX, 0);
+    EXPECT_EQ(test_list().count, 2);
+    test_list().count = 0;
+    walk_riff_list(test_list(), file, UINT64_MAX - 4, UINT64_MAX, 0);
+    walk_riff_list(test_list(), file, 5, 4, 0);
+    EXPECT_EQ(test_list().count, 0);
     // A depth already at the limit enters no list.
     input_file lists(dir.write("lists", nested(1, pmx(1, 2))).c_str());
-    walk_riff_list(test_ctx().geotags, lists, 0, UINT64_MAX, 4);
-    EXPECT_EQ(test_ctx().geotags.count, 0);
-    walk_riff_list(test_ctx().geotags, lists, 0, UINT64_MAX, 3);
-    EXPECT_EQ(test_ctx().geotags.count, 1);
+    walk_riff_list(test_list(), lists, 0, UINT64_MAX, 4);
+    EXPECT_EQ(test_list().count, 0);
+    walk_riff_list(test_list(), lists, 0, UINT64_MAX, 3);
+    EXPECT_EQ(test_list().count, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,8 +5,7 @@
 #include <limits>
 #include <unistd.h>
 
-#include "test_context.h"
-#include "walk_fixtures.h"
+#include "fixtures/fixtures.h"
 
 using namespace fixture;
 
@@ -21,7 +20,7 @@ struct walk_case {
     int expected;  // geotags the walk leaves
 };
 
-void expect_counts(void (*walk)(analysis_context&, const char*), const std::vector<walk_case>& cases) {
+void expect_counts(walk_fn walk, const std::vector<walk_case>& cases) {
     for (const walk_case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(int(walk_bytes(walk, c.content).size()), c.expected);
@@ -64,17 +63,16 @@ TEST(JpegWalk, FromTheAnalysisWindowOrTheWholeFile) {
         SCOPED_TRACE(name);
         const std::string path = dir.write("photo.jpg", content);
         file_report report{};
-        {
-            const file_bytes_reuse reuse(test_ctx());
-            ASSERT_EQ(analyze_file(test_ctx(), path.c_str(), &report), 0);
-            ASSERT_EQ(report.geotag_count, 2);
-            expect_position(report.geotags[0], jpeg_exif_source, 1, 2);
-            expect_position(report.geotags[1], jpeg_xmp_source, 3, 4);
-            // The text report's second search, within the same scope.
-            ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 332), 2);
-        }
+        ASSERT_EQ(analyze_file(test_ctx(), path.c_str(), &report), 0);
+        ASSERT_EQ(report.geotags.count, 2);
+        expect_position(report.geotags.items[0], jpeg_exif_source, 1, 2);
+        expect_position(report.geotags.items[1], jpeg_xmp_source, 3, 4);
         free_report(&report);
-        EXPECT_EQ(walk_file(search_jpeg, path).size(), 2u);  // and without any scope
+        // The library's buffer analysis reads the bytes as a whole, with the same result.
+        file_report in_memory{};
+        analyze_buffer(test_ctx(), byte_span(content), "photo.jpg", int64_t(content.size()), &in_memory);
+        EXPECT_EQ(in_memory.geotags.count, 2);
+        free_report(&in_memory);
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "test_support.h"
+#include "fixtures/fixtures.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
@@ -30,13 +30,13 @@ class SniffDocument : public ::testing::TestWithParam<sniff_case> {};
 TEST_P(SniffDocument, Finds) {
     const sniff_case& c = GetParam();
     file_report r{};
-    sniff_document(reinterpret_cast<const uint8_t*>(c.window.data()), c.window.size(), &r);
-    EXPECT_EQ(r.document, c.document);
-    EXPECT_EQ(member(r.declaration), c.declaration);
-    EXPECT_EQ(member(r.root_element), c.root_element);
-    EXPECT_EQ(member(r.version), c.version);
-    EXPECT_EQ(member(r.first_key), c.first_key);
-    EXPECT_EQ(member(r.first_line), c.first_line);
+    sniff_document(span_of(c.window), r.document);
+    EXPECT_EQ(r.document.type, c.document);
+    EXPECT_EQ(member(r.document.declaration), c.declaration);
+    EXPECT_EQ(member(r.document.root_element), c.root_element);
+    EXPECT_EQ(member(r.document.version), c.version);
+    EXPECT_EQ(member(r.document.first_key), c.first_key);
+    EXPECT_EQ(member(r.document.first_line), c.first_line);
     free_report(&r);
 }
 
@@ -128,8 +128,8 @@ TEST(SniffDocumentLimits, LineEndBeyond200IsNotLooked) {
     // trailing carriage returns inside the cut are still trimmed.
     std::string w = std::string(198, 'y') + "\r\r" + "\nrest";
     file_report r{};
-    sniff_document(reinterpret_cast<const uint8_t*>(w.data()), w.size(), &r);
-    EXPECT_EQ(member(r.first_line), std::string(198, 'y'));
+    sniff_document(span_of(w), r.document);
+    EXPECT_EQ(member(r.document.first_line), std::string(198, 'y'));
     free_report(&r);
 }
 
@@ -137,13 +137,13 @@ TEST(SniffDocumentLimits, TextEntriesWithLayoutsAreSniffed) {
     // Task 368 (.MCU) is a text entry; its file is never decoded as a header.
     const std::string w = "#EXTM3U\n#EXTINF:1,x\n";
     file_report r{};
-    ASSERT_EQ(identify_buffer(reinterpret_cast<const uint8_t*>(w.data()), w.size(), "list.mcu",
+    ASSERT_EQ(identify_buffer(span_of(w), "list.mcu",
                               static_cast<int64_t>(w.size()), &r),
               0);
-    EXPECT_EQ(r.task, 368u);
-    EXPECT_EQ(r.document, document_type::text);
-    EXPECT_STREQ(r.first_line, "#EXTM3U");
-    EXPECT_EQ(r.has_header, 0);
+    EXPECT_EQ(r.id.format->task, 368u);
+    EXPECT_EQ(r.document.type, document_type::text);
+    EXPECT_STREQ(r.document.first_line, "#EXTM3U");
+    EXPECT_EQ(r.header.present, 0);
     EXPECT_EQ(r.hexdump, nullptr);
     free_report(&r);
 }

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "cli/cli.h"
-#include "test_support.h"
+#include "base/text.h"
+#include "fixtures/fixtures.h"
+#include "output/output.h"
 
-using namespace test_support;
+using namespace fixture;
 
 namespace {
 
 // The text report of a filled report, as it goes to a pipe or a file.
-std::string printed(const char* path, const file_report& r, int status) {
-    analysis_context ctx;
+std::string printed(const file_report& r) {
     text_buffer out{};
-    print_text_report(ctx, out, false, path, &r, status);
+    append_text_report(&out, r, false);
     std::string text(out.data != nullptr ? out.data : "", out.length);
     std::free(out.data);
     return text;
@@ -25,9 +25,8 @@ std::string printed(const char* path, const file_report& r, int status) {
 // Identifies the window as a file of that path and returns its text report.
 std::string report_text(const bytes& window, const char* path) {
     file_report r{};
-    const int status = identify_buffer(window.data(), window.size(), path,
-                                       static_cast<int64_t>(window.size()), &r);
-    std::string out = printed(path, r, status);
+    identify_buffer(byte_span(window), path, static_cast<int64_t>(window.size()), &r);
+    std::string out = printed(r);
     free_report(&r);
     return out;
 }
@@ -70,7 +69,7 @@ TEST(TextReport, ChosenByExtensionShowsTheCataloguesSignature) {
 }
 
 TEST(TextReport, SharedMagicNoteAndCandidates) {
-    const bytes bz = concat({text_bytes("BZh91AY&SY"), zeros(10)});
+    const bytes bz = cat({text("BZh91AY&SY"), zeros(10)});
     const std::string out = report_text(bz, "a.tb2");
     EXPECT_NE(out.find("Format: TB2 file (.TB2) " + em_dash + " task 720\n"
                        "Identified by: magic\n"
@@ -82,7 +81,7 @@ TEST(TextReport, SharedMagicNoteAndCandidates) {
 }
 
 TEST(TextReport, Documents) {
-    EXPECT_EQ(report_text(text_bytes("<?xml version=\"1.0\"?>\n<svg version=\"1.1\"/>"), "a.xml"),
+    EXPECT_EQ(report_text(text("<?xml version=\"1.0\"?>\n<svg version=\"1.1\"/>"), "a.xml"),
               "File: a.xml (42 bytes)\n"
               "Format: XML (.XML) " + em_dash + " task 839\n"
               "Identified by: magic\n"
@@ -103,21 +102,21 @@ TEST(TextReport, Documents) {
               "Root element: svg\n"
               "Version attribute: 1.1\n");
 
-    const std::string ini = report_text(text_bytes("{\"k\":1}"), "conf.ini");
+    const std::string ini = report_text(text("{\"k\":1}"), "conf.ini");
     EXPECT_EQ(ini, "File: conf.ini (7 bytes)\n"
                    "Format: Ini (.INI) " + em_dash + " task 311\n"
                    "Identified by: extension\n"
                    "Document type: JSON\n"
                    "First key: k\n");
-    EXPECT_EQ(report_text(text_bytes("[]"), "conf.ini").substr(ini.find("Document")),
+    EXPECT_EQ(report_text(text("[]"), "conf.ini").substr(ini.find("Document")),
               "Document type: text\nFirst line: []\n");
-    EXPECT_EQ(report_text(text_bytes("[1]"), "conf.ini").substr(ini.find("Document")),
+    EXPECT_EQ(report_text(text("[1]"), "conf.ini").substr(ini.find("Document")),
               "Document type: JSON\n");
 }
 
 TEST(TextReport, DumpsForFormatsWithoutALayout) {
     // Task 398 (.MKA) is binary without a layout: "magic-only".
-    const bytes mka = concat({{0x1a, 0x45, 0xdf, 0xa3}, {0x01, 0x02}});
+    const bytes mka = cat({{0x1a, 0x45, 0xdf, 0xa3}, {0x01, 0x02}});
     EXPECT_EQ(report_text(mka, "a.mka"),
               "File: a.mka (6 bytes)\n"
               "Format: MKA file (.MKA) " + em_dash + " task 398\n"
@@ -144,30 +143,27 @@ TEST(TextReport, DumpsForFormatsWithoutALayout) {
 TEST(TextReport, MissingMembersPrintAsEmpty) {
     // What a report looks like after allocations failed: a header with no rows, a text
     // document without its first line, an unknown file without its dump.
+    const format_entry bin{62, ".BIN", "Bin File", "", 0, 0, nullptr, 0, format_kind::binary, 1};
     file_report r{};
     r.path = dup_string("p.bin");
     r.size = 5;
-    r.identified = 1;
-    r.name = "Bin File";
-    r.ext = ".BIN";
-    r.task = 62;
-    r.identified_by = "extension";
-    r.has_header = 1;
-    r.big_endian = 1;
-    std::string out = printed("p.bin", r, 0);
+    r.id.format = &bin;
+    r.id.identified_by = "extension";
+    r.header.present = 1;
+    std::string out = printed(r);
     EXPECT_EQ(out, "File: p.bin (5 bytes)\n"
                    "Format: Bin File (.BIN) " + em_dash + " task 62\n"
                    "Identified by: extension\n"
                    "Header (big-endian):\n" + columns);
 
-    r.has_header = 0;
-    r.document = document_type::text;
-    out = printed("p.bin", r, 0);
+    r.header.present = 0;
+    r.document.type = document_type::text;
+    out = printed(r);
     EXPECT_NE(out.find("Document type: text\nFirst line: \n"), std::string::npos);
 
-    r.identified = 0;
-    r.document = document_type::none;
-    out = printed("p.bin", r, 3);
+    r.id.format = nullptr;
+    r.document.type = document_type::none;
+    out = printed(r);
     EXPECT_EQ(out, "File: p.bin (5 bytes)\n"
                    "Format: unknown (no magic match, no known extension)\n"
                    "First 64 bytes:\n"
@@ -180,12 +176,10 @@ TEST(TextReport, LongFieldNamesWidenTheirRow) {
     const format_entry entry{9999, ".T", "test", "", 0, 0, fields, 1, format_kind::binary, 0};
     const bytes data = {9};
     file_report r{};
-    r.identified = 1;
-    r.name = "test";
-    r.ext = ".T";
-    r.identified_by = "magic";
-    decode_header(data.data(), data.size(), entry, &r);
-    const std::string out = printed("t", r, 3);
+    r.id.format = &entry;
+    r.id.identified_by = "magic";
+    decode_header(byte_span(data), entry, r.header);
+    const std::string out = printed(r);
     EXPECT_NE(out.find("  0        1      a_field_name_longer_than_28_chars 9\n"), std::string::npos)
         << out;
     free_report(&r);

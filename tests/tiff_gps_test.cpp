@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "test_context.h"
+#include "fixtures/fixtures.h"
 #include "geotag/geotag.h"
-#include "tiff_builder.h"
+
+using namespace fixture;
 
 namespace {
 
-std::span<const uint8_t> span_of(const std::vector<uint8_t>& v) { return {v.data(), v.size()}; }
 
 // ---------------------------------------------------------------------------------------------
 // Directory entries
@@ -23,19 +23,19 @@ TEST(FindIfdEntry, ValueInsideTheEntryOrAtItsOffset) {
     const uint64_t first_entry = ifd + 2;
     ifd_value v{};
 
-    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 10, &v), 1);
+    ASSERT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), ifd, 10, &v), 1);
     EXPECT_EQ(v.offset, first_entry + 8);
     EXPECT_EQ(v.type, 4);
     EXPECT_EQ(v.count, 1u);
-    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 1, &v), 1);  // "N" and its NUL
+    ASSERT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), ifd, 1, &v), 1);  // "N" and its NUL
     EXPECT_EQ(v.offset, first_entry + 12 + 8);
-    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 2, &v), 1);  // 4 bytes exactly
+    ASSERT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), ifd, 2, &v), 1);  // 4 bytes exactly
     EXPECT_EQ(v.offset, first_entry + 24 + 8);
-    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 3, &v), 1);  // 7 bytes: out of line
+    ASSERT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), ifd, 3, &v), 1);  // 7 bytes: out of line
     EXPECT_EQ(v.count, 7u);
     EXPECT_EQ(std::memcmp(bytes.data() + v.offset, "WGS-84", 7), 0);
-    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 13, &v), 1);  // type IFD is a type
-    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, ifd, 99, &v), 0);
+    EXPECT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), ifd, 13, &v), 1);  // type IFD is a type
+    EXPECT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), ifd, 99, &v), 0);
 }
 
 TEST(FindIfdEntry, DirectoryThatDoesNotFitYieldsNothing) {
@@ -44,15 +44,15 @@ TEST(FindIfdEntry, DirectoryThatDoesNotFitYieldsNothing) {
     const uint32_t two = b.add_ifd({b.long1(1, 1), b.long1(2, 2)});
     std::vector<uint8_t> bytes = b.bytes();
     ifd_value v{};
-    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, empty, 0, &v), 0);
+    EXPECT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), empty, 0, &v), 0);
 
     // The first entry fits, the second is cut: the directory as a whole is refused.
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + two + 2 + 12 + 6);
-    EXPECT_EQ(find_ifd_entry(span_of(cut), false, two, 1, &v), 0);
-    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, two, 1, &v), 1);
+    EXPECT_EQ(find_ifd_entry(byte_reader(span_of(cut), false), two, 1, &v), 0);
+    EXPECT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), two, 1, &v), 1);
 
     for (uint32_t offset : {uint32_t(bytes.size()), uint32_t(bytes.size() - 1), 0xFFFFFFFFu})
-        EXPECT_EQ(find_ifd_entry(span_of(bytes), false, offset, 1, &v), 0) << offset;
+        EXPECT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), offset, 1, &v), 0) << offset;
 }
 
 TEST(FindIfdEntry, OnlyTheFirstEntryOfATagCounts) {
@@ -62,9 +62,11 @@ TEST(FindIfdEntry, OnlyTheFirstEntryOfATagCounts) {
     const uint32_t usable_first = b.add_ifd({b.long1(7, 42), b.long1(7, 43)});
     const auto& bytes = b.bytes();
     ifd_value v{};
-    EXPECT_EQ(find_ifd_entry(span_of(bytes), false, unusable_first, 7, &v), 0);
-    ASSERT_EQ(find_ifd_entry(span_of(bytes), false, usable_first, 7, &v), 1);
-    EXPECT_EQ(read_u32(bytes.data() + v.offset, 0), 42u);
+    EXPECT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), unusable_first, 7, &v), 0);
+    ASSERT_EQ(find_ifd_entry(byte_reader(span_of(bytes), false), usable_first, 7, &v), 1);
+    uint32_t value = 0;
+    ASSERT_TRUE(load_u32(byte_span(bytes), v.offset, false, value));
+    EXPECT_EQ(value, 42u);
 }
 
 TEST(FindIfdEntry, RefusesBadTypesSizesAndOffsets) {
@@ -86,22 +88,27 @@ TEST(FindIfdEntry, RefusesBadTypesSizesAndOffsets) {
         tiff_builder one;
         const uint32_t ifd = one.add_ifd({c.entry});
         ifd_value v{};
-        EXPECT_EQ(find_ifd_entry(span_of(one.bytes()), false, ifd, 1, &v), 0) << c.what;
+        EXPECT_EQ(find_ifd_entry(byte_reader(span_of(one.bytes()), false), ifd, 1, &v), 0) << c.what;
     }
 }
 
-TEST(NumberReaders, RationalsDmsAndDoublesInBothByteOrders) {
+TEST(NumberReaders, RationalsAndDoublesInBothByteOrders) {
     for (bool be : {false, true}) {
         tiff_builder b(be);
-        const tiff_entry r = b.rationals(0, {{41, 1}, {30, 2}, {0, 0}});
-        EXPECT_DOUBLE_EQ(read_rational(r.value.data(), be), 41.0);
-        EXPECT_DOUBLE_EQ(read_rational(r.value.data() + 8, be), 15.0);
-        EXPECT_DOUBLE_EQ(read_rational(r.value.data() + 16, be), 0.0);  // denominator 0
-        EXPECT_DOUBLE_EQ(read_dms(r.value.data(), be), 41.25);
-        const tiff_entry big = b.rationals(0, {{0xFFFFFFFFu, 1}});  // read unsigned
-        EXPECT_DOUBLE_EQ(read_rational(big.value.data(), be), 4294967295.0);
-        const tiff_entry d = b.doubles(0, {-122.4194});
-        EXPECT_EQ(read_f64(d.value.data(), be), -122.4194);
+        const uint32_t gps = b.add_ifd({b.rationals(2, {{41, 1}, {30, 2}, {0, 0}}),
+                                        b.rationals(4, {{0xFFFFFFFFu, 1}, {0, 1}, {0, 1}})});
+        geotag tag{};
+        ASSERT_EQ(read_gps_ifd(byte_reader(span_of(b.bytes()), be), gps, "src", &tag), 1);
+        EXPECT_DOUBLE_EQ(tag.latitude, 41.25);          // 41 + 15/60; seconds of 0/0 read 0
+        EXPECT_DOUBLE_EQ(tag.longitude, 4294967295.0);  // rationals are read unsigned
+
+        tiff_builder g(be);
+        g.set_ifd0(g.add_ifd({g.doubles(33922, {0, 0, 0, -122.4194, 37.7749, 0})}));
+        geotag_list list{};
+        read_geotiff(list, span_of(g.bytes()));
+        ASSERT_EQ(list.count, 1);
+        EXPECT_EQ(list.items[0].longitude, -122.4194);
+        EXPECT_EQ(list.items[0].latitude, 37.7749);
     }
 }
 
@@ -123,7 +130,7 @@ TEST(ReadGpsIfd, FullRecordInBothByteOrders) {
             b.ascii(29, "2024:05:06"),
         });
         geotag tag{};
-        ASSERT_EQ(read_gps_ifd(span_of(b.bytes()), be, gps, "EXIF GPS IFD (test)", &tag), 1);
+        ASSERT_EQ(read_gps_ifd(byte_reader(span_of(b.bytes()), be), gps, "EXIF GPS IFD (test)", &tag), 1);
         EXPECT_EQ(tag.valid, 1);
         EXPECT_STREQ(tag.source, "EXIF GPS IFD (test)");
         EXPECT_DOUBLE_EQ(tag.latitude, -(33 + 51 / 60.0 + 24 / 3600.0));
@@ -301,7 +308,7 @@ TEST(ReadGpsIfd, TagVariations) {
         const uint32_t gps = one.add_ifd(c.entries(one));
         geotag tag{};
         tag.has_datum = 9;  // stale content must be cleared
-        EXPECT_EQ(read_gps_ifd(span_of(one.bytes()), false, gps, "src", &tag), c.result) << c.what;
+        EXPECT_EQ(read_gps_ifd(byte_reader(span_of(one.bytes()), false), gps, "src", &tag), c.result) << c.what;
         if (c.result == 0) {
             EXPECT_EQ(tag.has_datum, 0) << c.what;
         }
@@ -317,7 +324,7 @@ TEST(ReadGpsIfd, SourceIsCutAt95Characters) {
     const uint32_t gps = b.add_ifd({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
     const std::string long_source(200, 'x');
     geotag tag{};
-    ASSERT_EQ(read_gps_ifd(span_of(b.bytes()), false, gps, long_source.c_str(), &tag), 1);
+    ASSERT_EQ(read_gps_ifd(byte_reader(span_of(b.bytes()), false), gps, long_source.c_str(), &tag), 1);
     EXPECT_EQ(std::string(tag.source), std::string(95, 'x'));
 }
 
@@ -398,13 +405,13 @@ TEST(ReadTiffGps, PointerPastTheBlockFindsNothing) {
 TEST(AddTiffGps, AddsWithTheIfd0Source) {
     tiff_builder b;
     const auto bytes = b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)});
-    test_ctx().geotags.count = 0;
-    EXPECT_EQ(add_tiff_gps(test_ctx().geotags, span_of(bytes)), 1);
-    ASSERT_EQ(test_ctx().geotags.count, 1);
-    EXPECT_STREQ(test_ctx().geotags.items[0].source, "EXIF GPS IFD (TIFF IFD0)");
-    test_ctx().geotags.count = 0;
-    EXPECT_EQ(add_tiff_gps(test_ctx().geotags, span_of(std::vector<uint8_t>{'I', 'I', 42, 0})), 0);
-    EXPECT_EQ(test_ctx().geotags.count, 0);
+    test_list().count = 0;
+    EXPECT_EQ(add_tiff_gps(test_list(), span_of(bytes)), 1);
+    ASSERT_EQ(test_list().count, 1);
+    EXPECT_STREQ(test_list().items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+    test_list().count = 0;
+    EXPECT_EQ(add_tiff_gps(test_list(), span_of(std::vector<uint8_t>{'I', 'I', 42, 0})), 0);
+    EXPECT_EQ(test_list().count, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -504,15 +511,15 @@ TEST(ReadGeotiff, ModelPointGeoKeysAndRange) {
         for (const geotiff_case& c : cases) {
             tiff_builder b(be);
             b.set_ifd0(b.add_ifd(c.ifd0(b)));
-            test_ctx().geotags.count = 0;
-            read_geotiff(test_ctx().geotags, span_of(b.bytes()));
+            test_list().count = 0;
+            read_geotiff(test_list(), span_of(b.bytes()));
             SCOPED_TRACE(std::string(c.what) + (be ? " (big-endian)" : " (little-endian)"));
             if (c.source == nullptr) {
-                EXPECT_EQ(test_ctx().geotags.count, 0);
+                EXPECT_EQ(test_list().count, 0);
                 continue;
             }
-            ASSERT_EQ(test_ctx().geotags.count, 1);
-            const geotag& t = test_ctx().geotags.items[0];
+            ASSERT_EQ(test_list().count, 1);
+            const geotag& t = test_list().items[0];
             EXPECT_STREQ(t.source, c.source);
             EXPECT_EQ(t.latitude, c.latitude);
             EXPECT_EQ(t.longitude, c.longitude);
@@ -529,9 +536,9 @@ TEST(ReadGeotiff, BadHeaderAddsNothing) {
     b.set_ifd0(b.add_ifd({b.doubles(33922, {0, 0, 0, 1, 2, 0})}));
     std::vector<uint8_t> bytes = b.bytes();
     bytes[2] = 43;
-    test_ctx().geotags.count = 0;
-    read_geotiff(test_ctx().geotags, span_of(bytes));
-    EXPECT_EQ(test_ctx().geotags.count, 0);
+    test_list().count = 0;
+    read_geotiff(test_list(), span_of(bytes));
+    EXPECT_EQ(test_list().count, 0);
 }
 
 }  // namespace

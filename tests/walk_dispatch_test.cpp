@@ -2,8 +2,7 @@
 // GPS photographs of real cameras.
 #include <cstring>
 
-#include "test_context.h"
-#include "walk_fixtures.h"
+#include "fixtures/fixtures.h"
 
 using namespace fixture;
 
@@ -44,29 +43,29 @@ TEST(WalkDispatch, EachTaskRunsItsWalk) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.task);
         std::string path = dir.write("file", r.content);
-        ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), r.task), 1);
-        EXPECT_STREQ(test_ctx().geotags.searched, r.searched);
-        expect_position(test_ctx().geotags.items[0], r.source, 1, 2);
+        ASSERT_EQ(search_path(path.c_str(), r.task, test_list()), 1);
+        EXPECT_STREQ(test_list().searched, r.searched);
+        expect_position(test_list().items[0], r.source, 1, 2);
 
         // An unreadable or empty file finds nothing but still says what was searched.
-        test_ctx().geotags.searched = "";
-        EXPECT_EQ(find_geotags(test_ctx(), (dir.path() / "missing").c_str(), r.task), 0);
-        EXPECT_STREQ(test_ctx().geotags.searched, r.searched);
-        EXPECT_EQ(find_geotags(test_ctx(), dir.write("empty", {}).c_str(), r.task), 0);
+        test_list().searched = "";
+        EXPECT_EQ(search_path((dir.root() / "missing").string(), r.task, test_list()), 0);
+        EXPECT_STREQ(test_list().searched, r.searched);
+        EXPECT_EQ(search_path(dir.write("empty", {}).c_str(), r.task, test_list()), 0);
 
         // A file of another family gives nothing to this walk.
         bytes other = r.task == 564 ? jpeg_file({jpeg_exif(tiff_gps(1, 2))}) : png_file({png_chunk("eXIf", tiff_gps(1, 2))});
-        EXPECT_EQ(find_geotags(test_ctx(), dir.write("other", other).c_str(), r.task), 0);
+        EXPECT_EQ(search_path(dir.write("other", other).c_str(), r.task, test_list()), 0);
     }
 }
 
 TEST(WalkDispatch, SiblingTasksWithoutASearch) {
     scratch_dir dir;
     std::string path = dir.write("photo.g4", tiff_gps(1, 2));
-    ASSERT_EQ(find_geotags(test_ctx(), path.c_str(), 729), 1);
-    EXPECT_EQ(find_geotags(test_ctx(), path.c_str(), 247), -1);  // the .G4 entry has no geotag search
-    EXPECT_EQ(test_ctx().geotags.count, 0);
-    EXPECT_STREQ(test_ctx().geotags.searched,
+    ASSERT_EQ(search_path(path.c_str(), 729, test_list()), 1);
+    EXPECT_EQ(search_path(path.c_str(), 247, test_list()), -1);  // the .G4 entry has no geotag search
+    EXPECT_EQ(test_list().count, 0);
+    EXPECT_STREQ(test_list().searched,
                  "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation");
 }
 
@@ -76,9 +75,9 @@ TEST(WalkDispatch, JpegWithoutAnExtension) {
     const std::string path = dir.write("photo", jpeg_file({jpeg_exif(tiff_gps(1, 2))}));
     file_report report{};
     ASSERT_EQ(analyze_file(test_ctx(), path.c_str(), &report), 0);
-    EXPECT_EQ(report.task, 330u);
-    ASSERT_EQ(report.geotag_count, 1);
-    EXPECT_EQ(report.geotags[0].latitude, 1.0);
+    EXPECT_EQ(report.id.format->task, 330u);
+    ASSERT_EQ(report.geotags.count, 1);
+    EXPECT_EQ(report.geotags.items[0].latitude, 1.0);
     free_report(&report);
 }
 
@@ -98,8 +97,9 @@ TEST(WalkDispatch, CameraPhotographs) {
     for (const photo& p : photos) {
         SCOPED_TRACE(p.file);
         std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/" + p.file;
-        geotag tags[max_geotags] = {};
-        ASSERT_EQ(collect_geotags(test_ctx(), path.c_str(), 332, tags, max_geotags), 1);
+        const geotag_list found = search_file(path, 332);
+        ASSERT_EQ(found.count, 1);
+        const geotag* tags = found.items;
         expect_position(tags[0], "EXIF GPS IFD (JPEG APP1 segment)", p.latitude, p.longitude);
         EXPECT_EQ(tags[0].has_altitude, 0);
         EXPECT_EQ(tags[0].has_datum, 1);
@@ -113,8 +113,9 @@ TEST(WalkDispatch, CameraPhotographs) {
 // segments, cut before the image data.
 TEST(WalkDispatch, PhonePhotographWithSignedRationals) {
     std::string path = std::string(MORVI_SOURCE_DIR) + "/tests/data/HMD_Nokia_8.3_5G_head.jpg";
-    geotag tags[max_geotags] = {};
-    ASSERT_EQ(collect_geotags(test_ctx(), path.c_str(), 332, tags, max_geotags), 1);
+    const geotag_list found = search_file(path, 332);
+    ASSERT_EQ(found.count, 1);
+    const geotag* tags = found.items;
     expect_position(tags[0], "EXIF GPS IFD (JPEG APP1 segment)", 60 + 8 / 60.0 + 48.14 / 3600,
                     24 + 54 / 60.0 + 24.38 / 3600);
 }

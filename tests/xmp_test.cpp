@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geotag/geotag.h"
+#include "geotag/readers/readers.h"
 
 namespace {
 

@@ -48,8 +48,8 @@ const search_row* find_row(uint32_t task) {
 int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     list.count = 0;
     const search_row* row = find_row(task);
-    list.searched = row != nullptr ? row->searched : nullptr;
     if (row == nullptr) return -1;
+    list.searched = row->searched;
     row->walk(file, list);
     return list.count;
 }

@@ -49,6 +49,7 @@ struct geotag_list {
 int add_geotag(geotag_list& list, const geotag& tag);
 
 // Searches the file for the geotags its format (the catalogue's task number) can hold: the list
-// is emptied and names what was searched, or stays empty with searched null when the task has
-// no search. Returns the number found, or -1 when there was no search.
+// is emptied and names what was searched. When the task has no search, the list is emptied and
+// searched left as it was (a fresh list keeps it null). Returns the number found, or -1 when
+// there was no search.
 int find_geotags(file_source& file, uint32_t task, geotag_list& list);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "geotag/readers/readers.h"
+#include "geotag/walks/test_hooks.h"
 #include "geotag/walks/walks.h"
 
 namespace {
@@ -30,12 +31,7 @@ bool ends_with_xmp(const char* name) {
 
 bool holds_xmpmeta(byte_span data) { return find_text(data, 0, "<x:xmpmeta") != data.size(); }
 
-// An element header: an ID of up to 4 bytes and a size of up to 8, as variable-length numbers.
-struct ebml_header {
-    uint64_t id;  // with its length-marker bits, as Matroska writes IDs
-    uint64_t data_start;
-    uint64_t data_end;
-};
+}  // namespace
 
 bool parse_ebml_header(file_window& headers, uint64_t pos, uint64_t end, ebml_header* out) {
     // A header starting at or past the bound cannot end below it; no read is needed to know.
@@ -61,6 +57,8 @@ bool parse_ebml_header(file_window& headers, uint64_t pos, uint64_t end, ebml_he
     out->data_end = unknown || size > end - data_start ? end : data_start + size;
     return true;
 }
+
+namespace {
 
 // Reads one AttachedFile and hands an XMP attachment to the reader. Returns true when the
 // attachment had data, whatever the reader made of it.
