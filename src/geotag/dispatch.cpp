@@ -53,3 +53,8 @@ int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     row->walk(file, list);
     return list.count;
 }
+
+int find_content_geotags(file_source&, located_content, geotag_list& list) {
+    list.count = 0;
+    return -1;
+}

@@ -38,18 +38,33 @@ inline bool position_in_range(double latitude, double longitude) {
     return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
 }
 
+// What a file whose content is a track or a map holds besides its first position: how many
+// positions, and the box they lie in.
+struct track_summary {
+    int32_t present;  // 1 when the file was read as a track or map file
+    uint64_t count;   // positions read
+    double south, west, north, east;
+};
+
 // The geotags of one search, in the order they were found.
 struct geotag_list {
     int32_t count;              // 0 to 8
     geotag items[max_geotags];
     const char* searched;       // what the search looked at; null when the task has no search
+    track_summary track;        // for track and map files
 };
 
 // Adds a valid tag while there is room; returns 1 when it was added.
 int add_geotag(geotag_list& list, const geotag& tag);
+
+// Files searched by what their content is rather than by a catalogue entry: an XMP sidecar, a
+// track or map file known by its content.
+enum class located_content { none, xmp_sidecar, nmea, gpx, kml, kmz, geojson };
 
 // Searches the file for the geotags its format (the catalogue's task number) can hold: the list
 // is emptied and names what was searched. When the task has no search, the list is emptied and
 // searched left as it was (a fresh list keeps it null). Returns the number found, or -1 when
 // there was no search.
 int find_geotags(file_source& file, uint32_t task, geotag_list& list);
+// The same for a file known by its content; -1 when the kind has no search.
+int find_content_geotags(file_source& file, located_content kind, geotag_list& list);
