@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix, then builds two programs outside the tree against
 # the installed library: a C one found through pkg-config and a C++ one through find_package.
 # Both must give, for the test files, the JSON lines the installed morvi gives, and the library

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs `morvi --json` over every file below the given directories and parses each line with
 Python's JSON parser, refusing the NaN and Infinity words that JSON does not have and any byte
 that is not UTF-8: a strict parser must read every line.
@@ -11,12 +12,21 @@ import subprocess
 import sys
 
 
+def skipped_folders(paths, check):
+    """One line for each folder that is not there, such as the shared corpus beside the tree."""
+    for path in paths:
+        if not os.path.exists(path):
+            what = "corpus" if os.path.basename(os.path.normpath(path)) == "corpus" else "folder"
+            print(f"{what} not found at {path}: skipped the {what} part of {check}")
+
+
 def refuse_constant(word):
     raise ValueError(f"not JSON: {word}")
 
 
 def main():
     morvi, dirs = sys.argv[1], sys.argv[2:]
+    skipped_folders(dirs, "the strict parse of every JSON line")
     files = []
     for top in dirs:
         if not os.path.isdir(top):

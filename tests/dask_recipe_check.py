@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """contrib/morvi-dask against one morvi run over the same list: standard output byte for byte,
 standard error and the exit status, once on the script's own local cluster over the test files and
 the shared corpus, once through a scheduler and workers started as the README starts them, over
@@ -23,6 +24,14 @@ TIMEOUT = 240
 def fail(message):
     print(f"FAIL: {message}")
     sys.exit(1)
+
+
+def skipped_folders(paths, check):
+    """One line for each folder that is not there, such as the shared corpus beside the tree."""
+    for path in paths:
+        if not os.path.exists(path):
+            what = "corpus" if os.path.basename(os.path.normpath(path)) == "corpus" else "folder"
+            print(f"{what} not found at {path}: skipped the {what} part of {check}")
 
 
 def script_interpreter(script):
@@ -166,6 +175,7 @@ def main():
 
     check_window(script)
 
+    skipped_folders(dirs, "the local-cluster run")
     listed = regular_files(dirs)
     partition_size = 16
     if len(listed) < 4 * partition_size:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Cross-checks morvi's geotags against exiftool, used as an independent referee.
 
 Usage: exiftool_crosscheck.py MORVI PATH...
@@ -80,7 +81,8 @@ def gather(paths):
         elif os.path.isfile(top):
             files.append(top)
         else:
-            print(f"note: {top} does not exist, not checked")
+            what = "corpus" if os.path.basename(os.path.normpath(top)) == "corpus" else "path"
+            print(f"{what} not found at {top}: skipped the {what} part of the exiftool cross-check")
     return files
 
 

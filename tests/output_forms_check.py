@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the CSV and GeoJSON forms against the JSON report, through the built binary.
 
   output_forms_check.py MORVI DIR...
@@ -25,6 +26,14 @@ COLUMNS = ["file", "size", "status", "task", "ext", "name", "kind", "identified_
            "geotags", "error"]
 FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def skipped_folders(paths, check):
+    """One line for each folder that is not there, such as the shared corpus beside the tree."""
+    for path in paths:
+        if not os.path.exists(path):
+            what = "corpus" if os.path.basename(os.path.normpath(path)) == "corpus" else "folder"
+            print(f"{what} not found at {path}: skipped the {what} part of {check}")
 
 
 def hostile_folder(root):
@@ -162,6 +171,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     morvi = os.path.abspath(argv[1])
+    skipped_folders(argv[2:], "the CSV and GeoJSON checks")
     with tempfile.TemporaryDirectory() as work:
         paths = [os.path.abspath(p) for p in argv[2:] if os.path.isdir(p)]
         paths.append(hostile_folder(work))

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs the README's collection command and jq recipes and checks that they give what they say.
 
   readme_recipes_check.py README BINARY PATH...
@@ -52,7 +53,13 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     readme, binary = argv[1], os.path.abspath(argv[2])
-    paths = [os.path.abspath(p) for p in argv[3:]]
+    paths = []
+    for path in map(os.path.abspath, argv[3:]):
+        if os.path.exists(path):
+            paths.append(path)
+        else:
+            what = "corpus" if os.path.basename(path) == "corpus" else "folder"
+            print(f"{what} not found at {path}: skipped the {what} part of the README recipes")
     if shutil.which("jq") is None:
         print("jq is not installed (scripts/deps installs it)", file=sys.stderr)
         return SKIP

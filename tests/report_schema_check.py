@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks lines of `morvi --json` output against docs/report.schema.json.
 
   report_schema_check.py SCHEMA --members
@@ -280,6 +281,10 @@ def files_under(paths):
     for top in paths:
         if os.path.isfile(top):
             found.append(top)
+            continue
+        if not os.path.exists(top):
+            what = "corpus" if os.path.basename(os.path.normpath(top)) == "corpus" else "folder"
+            print(f"{what} not found at {top}: skipped the {what} part of the schema check")
             continue
         for dirpath, dirnames, filenames in os.walk(top):
             dirnames[:] = sorted(d for d in dirnames if not d.startswith("."))

@@ -1,10 +1,12 @@
+# SPDX-License-Identifier: MIT
 """The Python module against the program: every report it gives must be the dict of the JSON line
 `morvi --json` prints for the same file.
 
 ctest sets the environment: PYTHONPATH (the build tree's package), MORVI_BINARY (the program),
 MORVI_LIBRARY (the library the build made), MORVI_TEST_TREES (folders whose files are compared,
 separated by os.pathsep) and, for the installed form, MORVI_CMAKE, MORVI_BUILD_DIR and
-MORVI_PYTHON_INSTALL_DIR. Tests whose variable is missing are skipped.
+MORVI_PYTHON_INSTALL_DIR. Tests whose variable is missing are skipped; conftest.py prints a
+line for each test tree that is not there.
 """
 import array
 import concurrent.futures
