@@ -5,7 +5,7 @@ https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/) and the sour
 
   debian_copyright_check.py COPYRIGHT [SOURCE_DIR]
 
-The file must be a header paragraph whose Format names the specification, then Files paragraphs
+The file must be a header paragraph whose Format names the format's URL, then Files paragraphs
 (Files, Copyright and License) and stand-alone License paragraphs; every licence a Files
 paragraph names must have its text, in that paragraph or in a stand-alone one, and every
 stand-alone licence must be used. With SOURCE_DIR, a git work tree, every Files pattern must
