@@ -25,7 +25,8 @@ except ImportError:
         "morvi: this package has no _library.py (the source tree); import it from the build "
         "tree (PYTHONPATH=build/python) or from an installed morvi") from None
 
-__all__ = ["analyze", "report", "identify", "formats", "version", "Identification", "Format"]
+__all__ = ["analyze", "report", "identify", "formats", "version", "Identification", "Verdict",
+           "Format"]
 
 # morvi.h
 _IDENTIFIED = 0
@@ -34,6 +35,7 @@ _UNKNOWN = 3
 _EINVAL = -1
 _ENOMEM = -2
 _NO_GEOTAGS = 1
+_CONTENT = 2
 
 # morvi_identify_buffer reads no further than this, so only that much of a buffer that has to
 # be copied is copied.
@@ -69,6 +71,17 @@ class _Identification(ctypes.Structure):
                 ("magic", ctypes.c_ubyte * 40)]
 
 
+class _Content(ctypes.Structure):
+    _fields_ = [("recognised", ctypes.c_int),
+                ("label", ctypes.c_char_p),
+                ("description", ctypes.c_char_p),
+                ("mime", ctypes.c_char_p),
+                ("group", ctypes.c_char_p),
+                ("encoding", ctypes.c_char_p),
+                ("extension_agrees", ctypes.c_int),
+                ("description_text", ctypes.c_char * 256)]
+
+
 def _load(path):
     # CDLL releases the GIL for the length of each call, so that threads analyse files at once.
     # The calls that take a microsecond or less go through PyDLL, which keeps it: handing the
@@ -94,6 +107,11 @@ def _load(path):
     lib.morvi_identify_buffer.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
                                           ctypes.POINTER(_Identification)]
     lib.morvi_identify_buffer.restype = ctypes.c_int
+    # Identification by content may read a ZIP's directory or an OLE2 sector: the GIL goes.
+    lib.morvi_identify_content.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
+                                           ctypes.POINTER(_Identification),
+                                           ctypes.POINTER(_Content)]
+    lib.morvi_identify_content.restype = ctypes.c_int
     lib.morvi_free.argtypes = [ctypes.c_void_p]
     lib.morvi_free.restype = None
     # These texts are the library's own and live as long as the process.
@@ -119,6 +137,33 @@ Identification = namedtuple("Identification", [
 Identification.__doc__ = """What identification chose. When nothing was chosen, identified is
 False and every other member None. magic and magic_offset are the chosen format's signature
 (up to its first 40 bytes) and where it stands, or None for a format without one."""
+
+Verdict = namedtuple("Verdict", [
+    "label", "description", "mime", "group", "encoding", "extension_agrees"])
+Verdict.__doc__ = """What the bytes are, whatever their name says. label is "unknown" when
+nothing was recognised; encoding is None for binary content; extension_agrees is True when the
+name's extension is one the type uses, False when it is another type's, None without one."""
+
+
+class _JudgedIdentification(Identification):
+    """An Identification whose format followed the content verdict, which is its content."""
+
+    def __new__(cls, fields, content):
+        made = super().__new__(cls, *fields)
+        made._content = content
+        return made
+
+    @property
+    def content(self):
+        return self._content
+
+    def __repr__(self):
+        return Identification.__repr__(self).replace(
+            type(self).__name__, "Identification", 1)[:-1] + ", content=%r)" % (self._content,)
+
+
+# An Identification made without judging the content has none.
+Identification.content = None
 
 Format = namedtuple("Format", [
     "task", "ext", "name", "kind", "big_endian", "layout_count", "has_magic"])
@@ -167,8 +212,8 @@ def _buffer_of(data, limit=None):
     return view.tobytes(), size
 
 
-def _flags(geotags):
-    return 0 if geotags else _NO_GEOTAGS
+def _flags(geotags, content=False):
+    return (0 if geotags else _NO_GEOTAGS) | (_CONTENT if content else 0)
 
 
 def _take_report(pointer, result):
@@ -185,15 +230,16 @@ def _take_report(pointer, result):
     return json.loads(text.decode("utf-8"))
 
 
-def analyze(path, *, geotags=True):
+def analyze(path, *, geotags=True, content=False):
     """The report of the file at path (str, bytes or os.PathLike), as a dict.
 
     A file of unknown format has a report (identified False); one that cannot be read raises
     OSError with its errno and path, as open() does. geotags=False skips the geotag search and
-    leaves the "geotags" member out."""
+    leaves the "geotags" member out. content=True judges the file by what its bytes are, as
+    `morvi --content` does: the report gets its "content" member and the format follows it."""
     raw = _encoded_name(path, "path")
     result = _Result()
-    pointer = _lib.morvi_report_path(raw, _flags(geotags), result)
+    pointer = _lib.morvi_report_path(raw, _flags(geotags, content), result)
     report = _take_report(pointer, result)
     if result.status == _UNREADABLE:
         filename = os.fspath(path)
@@ -206,23 +252,29 @@ def analyze(path, *, geotags=True):
     return report
 
 
-def report(data, name=None, *, geotags=True):
+def report(data, name=None, *, geotags=True, content=False):
     """The report of bytes in memory (any bytes-like object), as a dict.
 
     name (str, bytes, os.PathLike or None) only gives the extension and the "file" member: the
-    format and the geotags come from the bytes themselves."""
+    format and the geotags come from the bytes themselves. content=True as for analyze()."""
     raw_name = None if name is None else _encoded_name(name, "name")
     pointer_arg, size = _buffer_of(data)
     result = _Result()
     call = _lib.morvi_report_buffer if size >= _RELEASE_GIL_FROM else _lib.morvi_report_buffer_held
-    pointer = call(pointer_arg, size, raw_name, _flags(geotags), result)
+    pointer = call(pointer_arg, size, raw_name, _flags(geotags, content), result)
     return _take_report(pointer, result)
 
 
-def identify(data, name=None):
+def identify(data, name=None, *, content=False):
     """Identification alone of bytes in memory: the fast path, which only reads their first
-    64 KiB and searches nothing. Returns an Identification."""
+    64 KiB and searches nothing. Returns an Identification.
+
+    content=True judges the bytes by what they are (reading them wherever their format needs
+    it, such as a ZIP's directory at its end): the format follows the verdict, and the
+    Identification's content is the Verdict."""
     raw_name = None if name is None else _encoded_name(name, "name")
+    if content:
+        return _identify_content(data, raw_name)
     pointer_arg, size = _buffer_of(data, _IDENTIFY_WINDOW)
     found = _Identification()
     status = _lib.morvi_identify_buffer(pointer_arg, size, raw_name, found)
@@ -236,6 +288,26 @@ def identify(data, name=None):
         _text(found.identified_by), found.candidate_count,
         bytes(found.magic[:length]) if length else None,
         found.magic_offset if length else None)
+
+
+def _identify_content(data, raw_name):
+    pointer_arg, size = _buffer_of(data)
+    found = _Identification()
+    verdict = _Content()
+    status = _lib.morvi_identify_content(pointer_arg, size, raw_name, found, verdict)
+    if status not in (_IDENTIFIED, _UNKNOWN):
+        raise ValueError(_lib.morvi_result_text(status).decode("ascii"))
+    judged = Verdict(_text(verdict.label), verdict.description_text.decode("utf-8", "surrogateescape"),
+                     _text(verdict.mime), _text(verdict.group), _text(verdict.encoding),
+                     {1: True, 0: False}.get(verdict.extension_agrees))
+    if not found.identified:
+        return _JudgedIdentification((False, None, None, None, None, None, None, None, None), judged)
+    length = min(found.magic_len, len(found.magic))
+    return _JudgedIdentification(
+        (True, found.task, _text(found.ext), _text(found.name), _text(found.kind),
+         _text(found.identified_by), found.candidate_count,
+         bytes(found.magic[:length]) if length else None,
+         found.magic_offset if length else None), judged)
 
 
 def _read_catalogue():

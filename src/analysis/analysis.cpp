@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,23 +62,19 @@ int64_t read_window(int fd, uint8_t* buffer, uint64_t want) {
     return static_cast<int64_t>(done);
 }
 
-// The geotags of an identified file, found in the file as the searches read it.
-void search_into_report(const analysis_context& ctx, file_source& source, file_report* report) {
-    if (ctx.search_geotags) find_geotags(source, report->id.format->task, report->geotags);
-}
-
-}  // namespace
-
-analysis_status identify_buffer(byte_span window, const char* path, int64_t size,
-                                file_report* report) {
-    if (report == nullptr) return status_unreadable;
+// The catalogue's choice for the window and the path.
+void choose(byte_span window, const char* path, int64_t size, file_report* report) {
     reset_report(report, path);
     report->size = size;
-    report->status = status_unknown;
     report->id = choose_format(window, path);
+}
+
+// What the chosen format's window holds: its document, its header fields, or its first bytes.
+analysis_status describe(byte_span window, file_report* report) {
     const format_entry* format = report->id.format;
     const byte_span dump = window.first(window.size() < hexdump_limit ? window.size() : hexdump_limit);
     if (format == nullptr) {
+        report->status = status_unknown;
         report->error = dup_string(unknown_format_text);
         report->hexdump = hex_join(dump.data(), dump.size());
         return status_unknown;
@@ -90,6 +87,89 @@ analysis_status identify_buffer(byte_span window, const char* path, int64_t size
     else
         decode_header(window, *format, report->header);
     return status_identified;
+}
+
+// Whether the path's extension is one the verdict's type uses, or another type's.
+extension_fit fit_of_extension(const content_verdict& verdict, const char* path) {
+    const char* ext = file_extension(path);
+    if (verdict.type == nullptr || ext[0] == '\0' || ext[1] == '\0') return extension_fit::none;
+    if (type_uses_extension(*verdict.type, ext) || ext_equal_nocase(verdict.type->catalogue_ext, ext))
+        return extension_fit::agrees;
+    for (const content_type* other : content_types())
+        if (type_uses_extension(*other, ext)) return extension_fit::disagrees;
+    if (first_entry_with_extension(ext) != nullptr) return extension_fit::disagrees;
+    return extension_fit::none;
+}
+
+void judge_content(const input_file& file, byte_span window, uint64_t size, const char* path,
+                   file_report* report) {
+    const judged_identification judged = identify_content(file, window, size, path, report->id);
+    report->content_judged = 1;
+    report->id = judged.id;
+    report->content = judged.content;
+    report->extension = judged.extension;
+}
+
+// Files known by their content whose locations no catalogue entry's search reads.
+located_content located_kind(const file_report& report) {
+    if (!report.content_judged || report.content.type == nullptr) return located_content::none;
+    static constexpr struct {
+        std::string_view label;
+        located_content kind;
+    } kinds[] = {{"xmp", located_content::xmp_sidecar}, {"nmea", located_content::nmea},
+                 {"gpx", located_content::gpx},         {"kml", located_content::kml},
+                 {"kmz", located_content::kmz},         {"geojson", located_content::geojson}};
+    for (const auto& k : kinds)
+        if (k.label == report.content.type->label) return k.kind;
+    return located_content::none;
+}
+
+// The geotags of the file, searched as the format it was identified as, or as what its content
+// is when no format's search reads it.
+void search_into_report(const analysis_context& ctx, file_source& source, file_report* report) {
+    if (!ctx.search_geotags) return;
+    if (report->id.format != nullptr && find_geotags(source, report->id.format->task, report->geotags) >= 0)
+        return;
+    const located_content kind = located_kind(*report);
+    if (kind != located_content::none) find_content_geotags(source, kind, report->geotags);
+}
+
+// With the content judged, a file is known when the catalogue or the verdict names it.
+analysis_status run_status(const analysis_context& ctx, const file_report& report) {
+    if (report.status == status_unknown && ctx.judge_content && report.content.type != nullptr)
+        return status_identified;
+    return report.status;
+}
+
+}  // namespace
+
+judged_identification identify_content(const input_file& file, byte_span window, uint64_t size,
+                                       const char* path, const identification& id) {
+    judged_identification out;
+    out.id = id;
+    out.content = classify_content(file, window, size);
+    out.extension = fit_of_extension(out.content, path);
+    const content_type* type = out.content.type;
+    if (type == nullptr) return out;
+    const format_entry* entry = entry_for_content(type->catalogue_ext, window, id);
+    if (entry == nullptr || entry == id.format) return out;
+    // The format follows the verdict; the catalogue's own choice stays among the candidates.
+    identification& chosen = out.id;
+    chosen = identification{};
+    chosen.format = entry;
+    chosen.identified_by = identified_by_content;
+    chosen.catalogue_identified_by = id.identified_by;
+    if (id.format != nullptr) chosen.candidates[chosen.candidate_count++] = id.format;
+    for (int i = 0; i < id.candidate_count && chosen.candidate_count < max_candidates; ++i)
+        if (id.candidates[i] != entry) chosen.candidates[chosen.candidate_count++] = id.candidates[i];
+    return out;
+}
+
+analysis_status identify_buffer(byte_span window, const char* path, int64_t size,
+                                file_report* report) {
+    if (report == nullptr) return status_unreadable;
+    choose(window, path, size, report);
+    return describe(window, report);
 }
 
 void unreadable_report(const char* path, int error_number, file_report* report) {
@@ -145,29 +225,32 @@ analysis_status analyze_file(analysis_context& ctx, const char* path, file_repor
     }
 
     const byte_span window(buffer.get(), static_cast<std::size_t>(got));
-    const analysis_status result = identify_buffer(window, path, size, report);
-    if (result == status_identified) {
+    choose(window, path, size, report);
+    if (ctx.judge_content) judge_content(file, window, static_cast<uint64_t>(size), path, report);
+    describe(window, report);
+    if (report->id.format != nullptr || located_kind(*report) != located_content::none) {
         // The search reads the file this analysis opened, starting from the window it read.
         file_source source(file, window, size, ctx.map_files);
         search_into_report(ctx, source, report);
     }
-    return result;
+    return run_status(ctx, *report);
 }
 
 analysis_status analyze_buffer(analysis_context& ctx, byte_span bytes, const char* path,
                                int64_t size, file_report* report) {
     if (report == nullptr) return status_unreadable;
     if (path == nullptr) path = "";
-    const analysis_status result =
-        identify_buffer(bytes.first(bytes.size() < header_window_size ? bytes.size() : header_window_size),
-                        path, size, report);
-    if (result == status_identified) {
-        // The searches read the bytes as the file's.
-        const input_file file = input_file::of_memory(bytes);
+    const byte_span window = bytes.first(bytes.size() < header_window_size ? bytes.size() : header_window_size);
+    // Every reader reads the bytes as the file's.
+    const input_file file = input_file::of_memory(bytes);
+    choose(window, path, size, report);
+    if (ctx.judge_content) judge_content(file, window, bytes.size(), path, report);
+    describe(window, report);
+    if (report->id.format != nullptr || located_kind(*report) != located_content::none) {
         file_source source(file, bytes, static_cast<int64_t>(bytes.size()), false);
         search_into_report(ctx, source, report);
     }
-    return result;
+    return run_status(ctx, *report);
 }
 
 void free_report(file_report* report) {

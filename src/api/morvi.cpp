@@ -3,6 +3,7 @@
 // mapped, because only the program installs the signal handler that keeps a mapped walk alive.
 #include "morvi.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr unsigned known_flags = MORVI_NO_GEOTAGS;
+constexpr unsigned known_flags = MORVI_NO_GEOTAGS | MORVI_CONTENT;
 
 // A signature is never cut where the caller's record holds it.
 static_assert(max_magic_len <= sizeof(morvi_identification::magic));
@@ -41,6 +42,7 @@ analysis_context library_context(unsigned flags) {
     analysis_context ctx;
     ctx.map_files = false;
     ctx.search_geotags = (flags & MORVI_NO_GEOTAGS) == 0;
+    ctx.judge_content = (flags & MORVI_CONTENT) != 0;
     return ctx;
 }
 
@@ -117,12 +119,10 @@ char* morvi_report_buffer(const void* data, size_t size, const char* name, unsig
     }
 }
 
-int morvi_identify_buffer(const void* data, size_t size, const char* name,
-                          morvi_identification* result) {
-    if (result == nullptr || (data == nullptr && size != 0)) return MORVI_EINVAL;
-    const std::size_t len = size < header_window_size ? size : header_window_size;
-    const identification id =
-        choose_format(byte_span(static_cast<const uint8_t*>(data), len), name);
+namespace {
+
+// The caller's record of an identification.
+int fill_identification(const identification& id, morvi_identification* result) {
     *result = morvi_identification{};
     const format_entry* format = id.format;
     if (format == nullptr) return MORVI_UNKNOWN;
@@ -139,6 +139,46 @@ int morvi_identify_buffer(const void* data, size_t size, const char* name,
     result->magic_offset = format->magic_offset;
     std::memcpy(result->magic, format->magic, result->magic_len);
     return MORVI_IDENTIFIED;
+}
+
+byte_span window_of(const void* data, size_t size) {
+    return byte_span(static_cast<const uint8_t*>(data), size < header_window_size ? size : header_window_size);
+}
+
+}  // namespace
+
+int morvi_identify_buffer(const void* data, size_t size, const char* name,
+                          morvi_identification* result) {
+    if (result == nullptr || (data == nullptr && size != 0)) return MORVI_EINVAL;
+    return fill_identification(choose_format(window_of(data, size), name), result);
+}
+
+int morvi_identify_content(const void* data, size_t size, const char* name,
+                           morvi_identification* result, morvi_content* content) {
+    if (result == nullptr || content == nullptr || (data == nullptr && size != 0)) return MORVI_EINVAL;
+    static const uint8_t no_bytes = 0;
+    const byte_span bytes(data != nullptr ? static_cast<const uint8_t*>(data) : &no_bytes, size);
+    const byte_span window = window_of(bytes.data(), size);
+    const input_file file = input_file::of_memory(bytes);
+    const judged_identification judged =
+        identify_content(file, window, size, name, choose_format(window, name));
+    const int status = fill_identification(judged.id, result);
+    *content = morvi_content{};
+    file_report view{};
+    view.content_judged = 1;
+    view.content = judged.content;
+    const content_view texts = view_of_content(view);
+    content->recognised = judged.content.type != nullptr ? 1 : 0;
+    content->label = texts.label;
+    content->mime = texts.mime;
+    content->group = texts.group;
+    content->encoding = texts.encoding;
+    std::snprintf(content->description_text, sizeof content->description_text, "%s", texts.description);
+    content->description = content->description_text;
+    content->extension_agrees = judged.extension == extension_fit::agrees      ? 1
+                                : judged.extension == extension_fit::disagrees ? 0
+                                                                               : -1;
+    return status == MORVI_IDENTIFIED || content->recognised ? MORVI_IDENTIFIED : MORVI_UNKNOWN;
 }
 
 void morvi_free(void* text) { std::free(text); }

@@ -81,12 +81,25 @@ struct identification {
     // The other entries whose signature matched, in catalogue order, when a signature chose.
     const format_entry* candidates[max_candidates] = {};
     int candidate_count = 0;
+    // The path's extension chose the entry among several that the signature gave.
+    bool extension_chose = false;
+    // When the content chose another entry: how the catalogue alone had chosen.
+    const char* catalogue_identified_by = nullptr;
 };
 
 // Scans the catalogue for signatures that match the window, chooses the longest (the first of
 // equal length), lets the path's extension choose among several, and falls back to the
 // extension alone when nothing matched.
 identification choose_format(byte_span window, const char* path);
+// Whether the entry's signature stands in the window.
+bool signature_matches(const format_entry& entry, byte_span window);
+// The first entry in catalogue order whose extension is ext (with its dot, any case), or null.
+const format_entry* first_entry_with_extension(const char* ext);
+// The entry a content verdict names by its extension (ext), for a window identification gave
+// id: among the entries with that extension, a member of the signature group the window
+// matched; else one whose own signature stands in the window; else one without a signature;
+// else, when no signature matched at all, the first. Null when none of these is there.
+const format_entry* entry_for_content(const char* ext, byte_span window, const identification& id);
 
 // ---------------------------------------------------------------------------------------------
 // Header decoding

@@ -11,13 +11,6 @@
 
 namespace {
 
-bool signature_matches(const format_entry& e, byte_span window) {
-    if (e.magic_len == 0 || !fits(window, e.magic_offset, e.magic_len)) return false;
-    // The first byte settles nearly every entry without a call.
-    if (window[e.magic_offset] != static_cast<uint8_t>(e.magic[0])) return false;
-    return std::memcmp(window.data() + e.magic_offset + 1, e.magic + 1, e.magic_len - 1) == 0;
-}
-
 // Lookups that make identification cost a few comparisons instead of a pass over the whole
 // table; both give exactly what that pass in catalogue order gives.
 struct catalogue_index {
@@ -55,22 +48,6 @@ const catalogue_index& index_of_catalogue() {
     return index;
 }
 
-const format_entry* first_entry_with_extension(const char* ext) {
-    const catalogue_index& index = index_of_catalogue();
-    char folded[32];
-    std::size_t n = 0;
-    for (; ext[n] != '\0'; ++n) {
-        if (n >= index.longest_extension || n >= sizeof folded) return nullptr;  // no entry is as long
-        folded[n] = static_cast<char>(fold_ascii(static_cast<uint8_t>(ext[n])));
-    }
-    const std::string_view wanted(folded, n);
-    const auto found = std::lower_bound(
-        index.by_extension.begin(), index.by_extension.end(), wanted,
-        [](const auto& entry, std::string_view key) { return std::string_view(entry.first) < key; });
-    if (found == index.by_extension.end() || found->first != wanted) return nullptr;
-    return &format_catalogue[found->second];
-}
-
 // True when longer carries, at the same offset, a signature that begins with base's and is longer.
 bool extends_signature(const format_entry& longer, const format_entry& base) {
     return longer.magic_len > base.magic_len && longer.magic_offset == base.magic_offset &&
@@ -78,6 +55,68 @@ bool extends_signature(const format_entry& longer, const format_entry& base) {
 }
 
 }  // namespace
+
+bool signature_matches(const format_entry& e, byte_span window) {
+    if (e.magic_len == 0 || !fits(window, e.magic_offset, e.magic_len)) return false;
+    // The first byte settles nearly every entry without a call.
+    if (window[e.magic_offset] != static_cast<uint8_t>(e.magic[0])) return false;
+    return std::memcmp(window.data() + e.magic_offset + 1, e.magic + 1, e.magic_len - 1) == 0;
+}
+
+namespace {
+
+// The range of the extension index that holds ext, folded; empty when no entry has it.
+std::pair<std::size_t, std::size_t> extension_range(const char* ext) {
+    const catalogue_index& index = index_of_catalogue();
+    char folded[32];
+    std::size_t n = 0;
+    for (; ext[n] != '\0'; ++n) {
+        if (n >= index.longest_extension || n >= sizeof folded) return {0, 0};  // no entry is as long
+        folded[n] = static_cast<char>(fold_ascii(static_cast<uint8_t>(ext[n])));
+    }
+    const std::string_view wanted(folded, n);
+    const auto first = std::lower_bound(
+        index.by_extension.begin(), index.by_extension.end(), wanted,
+        [](const auto& entry, std::string_view key) { return std::string_view(entry.first) < key; });
+    auto last = first;
+    while (last != index.by_extension.end() && last->first == wanted) ++last;
+    return {static_cast<std::size_t>(first - index.by_extension.begin()),
+            static_cast<std::size_t>(last - index.by_extension.begin())};
+}
+
+}  // namespace
+
+const format_entry* first_entry_with_extension(const char* ext) {
+    if (ext == nullptr) return nullptr;
+    const auto [first, last] = extension_range(ext);
+    return first < last ? &format_catalogue[index_of_catalogue().by_extension[first].second] : nullptr;
+}
+
+const format_entry* entry_for_content(const char* ext, byte_span window, const identification& id) {
+    if (ext == nullptr) return nullptr;
+    const auto [first, last] = extension_range(ext);
+    const catalogue_index& index = index_of_catalogue();
+    const auto in_group = [&](const format_entry* e) {
+        if (e == id.format) return true;
+        for (int i = 0; i < id.candidate_count; ++i)
+            if (id.candidates[i] == e) return true;
+        return false;
+    };
+    const format_entry* own_signature = nullptr;
+    const format_entry* plain = nullptr;
+    for (std::size_t i = first; i < last; ++i) {
+        const format_entry* e = &format_catalogue[index.by_extension[i].second];
+        if (id.identified_by == identified_by_magic && in_group(e)) return e;
+        if (own_signature == nullptr && signature_matches(*e, window)) own_signature = e;
+        if (plain == nullptr && e->magic_len == 0) plain = e;
+    }
+    if (own_signature != nullptr) return own_signature;
+    if (plain != nullptr) return plain;
+    // Where no signature spoke, the verdict's entry is the format whatever its signature says.
+    if (id.identified_by != identified_by_magic && first < last)
+        return &format_catalogue[index.by_extension[first].second];
+    return nullptr;
+}
 
 identification choose_format(byte_span window, const char* path) {
     const uint64_t len = window.size();
@@ -114,7 +153,10 @@ identification choose_format(byte_span window, const char* path) {
         for (int i = 0; i < match_count && !listed; ++i) {
             if (!ext_equal_nocase(matches[i]->ext, ext)) continue;
             listed = true;
-            if (match_count >= 2) out.format = matches[i];
+            if (match_count >= 2) {
+                out.format = matches[i];
+                out.extension_chose = true;
+            }
         }
     }
     // A bare signature shared by several formats (ftyp at offset 4) falls to the first of them;
@@ -122,7 +164,10 @@ identification choose_format(byte_span window, const char* path) {
     // that format with another brand (a HEIF image of brand mif1 named .heic).
     if (!listed && ext[0] != '\0') {
         const format_entry* named = first_entry_with_extension(ext);
-        if (named != nullptr && extends_signature(*named, *best)) out.format = named;
+        if (named != nullptr && extends_signature(*named, *best)) {
+            out.format = named;
+            out.extension_chose = true;
+        }
     }
     if (match_count >= 2) {
         for (int i = 0; i < match_count && out.candidate_count < max_candidates; ++i)

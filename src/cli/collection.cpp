@@ -138,7 +138,10 @@ struct worker {
     analysis_context ctx;
     file_report report{};
 
-    worker() { ctx.map_files = enable_file_mapping(); }
+    explicit worker(const run_options& options) {
+        ctx.map_files = enable_file_mapping();
+        ctx.judge_content = options.content;
+    }
     ~worker() { free_report(&report); }
     worker(const worker&) = delete;
     worker& operator=(const worker&) = delete;
@@ -407,7 +410,7 @@ private:
 int run_sequential(const run_options& options, const output_streams& streams, progress_line& progress) {
     operand_source source(options);
     report_writer writer(progress, options.form);
-    worker w;
+    worker w(options);
     run_item item;
     batch_output one;
     while (source.next(item)) {
@@ -483,7 +486,7 @@ private:
     static constexpr uint64_t trim_every = 512;
 
     void work() {
-        worker w;
+        worker w(options_);
         std::vector<run_item> items;
         for (;;) {
             uint64_t index = 0;
@@ -595,7 +598,7 @@ int run_collection(const run_options& options) {
     if (progress.enabled()) counter.emplace(options, progress);
     // The table's header and the collection's head come first, whatever follows; the
     // collection is closed whatever the exit status, so the document is always whole.
-    if (options.form == output_form::csv) std::fputs(csv_header(), stdout);
+    if (options.form == output_form::csv) std::fputs(csv_header(options.content), stdout);
     if (options.form == output_form::geojson) std::fputs(geojson_head(), stdout);
     int status;
     if (options.jobs <= 1) {

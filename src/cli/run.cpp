@@ -32,6 +32,10 @@ void print_usage() {
                "  --no-progress       never show the progress line on a terminal's standard error\n"
                "  --                  every later word is a file operand; a lone - is standard input\n"
                "  --csv               print one CSV table: a header row, then one row per file\n"
+               "  -c, --content       judge every file by what its bytes are, whatever its name says:\n"
+               "                      each report gets a content verdict (label, description, MIME\n"
+               "                      type, group, encoding, whether the extension fits), and the\n"
+               "                      format follows it where the catalogue has the entry\n"
                "  --geojson           print one GeoJSON FeatureCollection: a Point for every geotag\n",
                stderr);
 }
@@ -118,6 +122,8 @@ int run_morvi(int argc, char** argv) {
             options.recursive = true;
         } else if (std::strcmp(word, "-0") == 0 || std::strcmp(word, "--null") == 0) {
             options.null_separated = true;
+        } else if (std::strcmp(word, "-c") == 0 || std::strcmp(word, "--content") == 0) {
+            options.content = true;
         } else if (std::strcmp(word, "--no-progress") == 0) {
             options.progress = false;
         } else if (std::strcmp(word, "--") == 0) {

@@ -23,6 +23,7 @@ struct run_options {
     bool file_list_is_stdin = false;
     unsigned jobs = 1;
     bool progress = true;
+    bool content = false;              // judge every file by what its bytes are
     std::vector<const char*> operands;
 };
 

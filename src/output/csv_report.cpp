@@ -86,12 +86,24 @@ int build(text_buffer* b, const file_report& r) {
     if (searched && buf_printf(b, "%d", r.geotags.count) != 0) return -1;
     if (sep() != 0) return -1;
     if (r.error != nullptr && append_field(b, r.error, false) != 0) return -1;
+    if (r.content_judged) {
+        const content_view v = view_of_content(r);
+        if (sep() != 0 || append_field(b, v.mime, false) != 0 || sep() != 0 ||
+            append_field(b, v.label, false) != 0 || sep() != 0)
+            return -1;
+        if (r.extension != extension_fit::none &&
+            buf_append_str(b, r.extension == extension_fit::agrees ? "true" : "false") != 0)
+            return -1;
+    }
     return buf_append(b, "\r\n", 2);
 }
 
 }  // namespace
 
-const char* csv_header() {
+const char* csv_header(bool content) {
+    if (content)
+        return "file,size,status,task,ext,name,kind,identified_by,magic,latitude,longitude,altitude_m,"
+               "datum,datetime_utc,geotag_source,geotags,error,mime,content,extension_agrees\r\n";
     return "file,size,status,task,ext,name,kind,identified_by,magic,latitude,longitude,altitude_m,"
            "datum,datetime_utc,geotag_source,geotags,error\r\n";
 }

@@ -21,13 +21,21 @@ int append_feature(text_buffer* b, const file_report& r, const geotag& g) {
     if (g.has_altitude && (buf_append(b, ",", 1) != 0 || append_number(b, g.altitude_m) != 0))
         return -1;
     if (buf_append_str(b, "]},\"properties\":{\"file\":") != 0 ||
-        json_append_string(b, or_empty(r.path)) != 0 ||
-        buf_printf(b, ",\"task\":%d,\"ext\":", static_cast<int>(r.id.format->task)) != 0 ||
-        json_append_string(b, or_empty(r.id.format->ext)) != 0 || buf_append_str(b, ",\"name\":") != 0 ||
-        json_append_string(b, or_empty(r.id.format->name)) != 0 || buf_append_str(b, ",\"source\":") != 0 ||
-        json_append_string(b, g.source) != 0)
+        json_append_string(b, or_empty(r.path)) != 0)
         return -1;
+    // A file known only by its content (an XMP sidecar, an NMEA log) has no catalogue entry.
+    const format_entry* format = r.id.format;
+    if (format == nullptr ? buf_append_str(b, ",\"task\":null,\"ext\":null,\"name\":null") != 0
+                          : (buf_printf(b, ",\"task\":%d,\"ext\":", static_cast<int>(format->task)) != 0 ||
+                             json_append_string(b, or_empty(format->ext)) != 0 ||
+                             buf_append_str(b, ",\"name\":") != 0 ||
+                             json_append_string(b, or_empty(format->name)) != 0))
+        return -1;
+    if (buf_append_str(b, ",\"source\":") != 0 || json_append_string(b, g.source) != 0) return -1;
     if (g.has_datum && (buf_append_str(b, ",\"datum\":") != 0 || json_append_string(b, g.datum) != 0))
+        return -1;
+    if (r.content_judged &&
+        (buf_append_str(b, ",\"mime\":") != 0 || json_append_string(b, view_of_content(r).mime) != 0))
         return -1;
     if (g.has_datetime && (buf_append_str(b, ",\"datetime_utc\":") != 0 ||
                            json_append_string(b, g.datetime_utc) != 0))
@@ -43,7 +51,6 @@ const char* geojson_tail() { return "\n]}\n"; }
 
 int append_report_geojson_features(text_buffer* out, const file_report& report) {
     if (out == nullptr) return -1;
-    // Only an identified file was searched, so every feature has a format to name.
     const int count = report.geotags.searched != nullptr ? report.geotags.count : 0;
     for (int i = 0; i < count && i < max_geotags; ++i) {
         if ((i > 0 && buf_append_str(out, geojson_feature_separator()) != 0) ||

@@ -106,6 +106,33 @@ int append_document(text_buffer* b, const file_report& r) {
     return buf_append_str(b, "}");
 }
 
+// The content verdict: what the bytes are, whatever the catalogue chose.
+int append_content(text_buffer* b, const file_report& r) {
+    if (!r.content_judged) return 0;
+    const content_view v = view_of_content(r);
+    if (buf_append_str(b, ",\"content\":{\"label\":") != 0 || json_append_string(b, v.label) != 0 ||
+        buf_append_str(b, ",\"description\":") != 0 || json_append_string(b, v.description) != 0 ||
+        buf_append_str(b, ",\"mime\":") != 0 || json_append_string(b, v.mime) != 0 ||
+        buf_append_str(b, ",\"group\":") != 0 || json_append_string(b, v.group) != 0 ||
+        buf_append_str(b, ",\"encoding\":") != 0 || json_append_string(b, v.encoding) != 0 ||
+        buf_append_str(b, ",\"extension_agrees\":") != 0 ||
+        buf_append_str(b, r.extension == extension_fit::agrees      ? "true"
+                          : r.extension == extension_fit::disagrees ? "false"
+                                                                    : "null") != 0)
+        return -1;
+    return buf_append_str(b, "}");
+}
+
+int append_geotags(text_buffer* b, const file_report& r) {
+    if (r.geotags.searched == nullptr) return 0;
+    if (buf_append_str(b, ",\"geotags\":[") != 0) return -1;
+    for (int i = 0; i < r.geotags.count && i < max_geotags; ++i) {
+        if (i > 0 && buf_append_str(b, ",") != 0) return -1;
+        if (append_geotag(b, r.geotags.items[i]) != 0) return -1;
+    }
+    return buf_append_str(b, "]");
+}
+
 int build(text_buffer* b, const file_report& r) {
     if (buf_append_str(b, "{\"file\":") != 0 || json_append_string(b, or_empty(r.path)) != 0)
         return -1;
@@ -121,9 +148,13 @@ int build(text_buffer* b, const file_report& r) {
         return -1;
 
     if (format == nullptr) {
+        // A file the catalogue does not know may still be known by its content, and searched
+        // as what it holds.
+        if (append_content(b, r) != 0) return -1;
         if (r.hexdump != nullptr &&
             (buf_append_str(b, ",\"hexdump\":") != 0 || json_append_string(b, r.hexdump) != 0))
             return -1;
+        if (append_geotags(b, r) != 0) return -1;
         return buf_append_str(b, "}");
     }
 
@@ -165,6 +196,8 @@ int build(text_buffer* b, const file_report& r) {
         if (buf_append_str(b, "]") != 0) return -1;
     }
 
+    if (append_content(b, r) != 0) return -1;
+
     if (r.document.type != document_type::none) {
         if (append_document(b, r) != 0) return -1;
     } else if (r.header.present) {
@@ -187,14 +220,7 @@ int build(text_buffer* b, const file_report& r) {
             return -1;
     }
 
-    if (r.geotags.searched != nullptr) {
-        if (buf_append_str(b, ",\"geotags\":[") != 0) return -1;
-        for (int i = 0; i < r.geotags.count && i < max_geotags; ++i) {
-            if (i > 0 && buf_append_str(b, ",") != 0) return -1;
-            if (append_geotag(b, r.geotags.items[i]) != 0) return -1;
-        }
-        if (buf_append_str(b, "]") != 0) return -1;
-    }
+    if (append_geotags(b, r) != 0) return -1;
     return buf_append_str(b, "}");
 }
 

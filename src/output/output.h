@@ -19,8 +19,9 @@ int append_report_json(text_buffer* out, const file_report& report);
 // The same as a newly allocated text (the caller frees it with std::free), or null.
 char* report_to_json(const file_report& report);
 
-// The CSV form: the header row, and one row per report (CRLF included).
-const char* csv_header();
+// The CSV form: the header row, and one row per report (CRLF included). With content, the
+// columns of the content verdict follow the others.
+const char* csv_header(bool content = false);
 int append_report_csv(text_buffer* out, const file_report& report);
 
 // The GeoJSON form: one FeatureCollection is the head, the features of every report with the
@@ -30,6 +31,17 @@ const char* geojson_head();
 const char* geojson_feature_separator();
 const char* geojson_tail();
 int append_report_geojson_features(text_buffer* out, const file_report& report);
+
+// A content verdict's texts as every form writes them; a file nothing was recognised in is
+// "unknown" data.
+struct content_view {
+    const char* label;
+    const char* description;
+    const char* mime;
+    const char* group;
+    const char* encoding;  // null for binary content
+};
+content_view view_of_content(const file_report& report);
 
 // Texts as the forms write them.
 // A JSON string of a NUL-terminated text ("null" for a null one): every byte outside

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text.h"
 #include "output/output.h"
 
 namespace {
@@ -89,6 +90,48 @@ void print_geotags(text_buffer& out, const geotag_list& list, bool terminal) {
     }
 }
 
+// The content verdict's line, when the content was judged; its description comes from the
+// file's own bytes (an interpreter path, a PDF version), so it is escaped on a terminal.
+void print_content(text_buffer& out, const file_report& report, bool terminal) {
+    if (!report.content_judged) return;
+    const content_view v = view_of_content(report);
+    buf_append_str(&out, "Content: ");
+    put_untrusted(out, v.description, terminal);
+    buf_printf(&out, " (%s)", v.mime);
+    if (report.extension == extension_fit::disagrees) {
+        buf_append_str(&out, "; its extension ");
+        put_untrusted(out, file_extension(report.path), terminal);
+        buf_append_str(&out, " is another type's");
+    }
+    buf_append(&out, "\n", 1);
+}
+
+// What chose the format among the candidates. Without the content judged, the line stays as it
+// always was.
+void print_choice_note(text_buffer& out, const file_report& report) {
+    const identification& id = report.id;
+    const char* ext = or_empty(id.format->ext);
+    if (!report.content_judged) {
+        buf_printf(&out, "Note: %d formats share this magic; extension disambiguated to %s.\n",
+                   id.candidate_count + 1, ext);
+    } else if (id.identified_by != identified_by_content) {
+        if (id.extension_chose)
+            buf_printf(&out, "Note: %d formats share this magic; the extension chose %s.\n",
+                       id.candidate_count + 1, ext);
+        else
+            buf_printf(&out,
+                       "Note: %d formats share this magic; nothing chose among them, so the first "
+                       "is shown: %s.\n",
+                       id.candidate_count + 1, ext);
+    } else if (id.catalogue_identified_by == identified_by_magic) {
+        buf_printf(&out, "Note: %d formats share this magic; the content chose %s.\n",
+                   id.candidate_count + 1, ext);
+    } else {
+        buf_printf(&out, "Note: the content chose %s; the extension alone gives %s.\n", ext,
+                   or_empty(id.candidates[0]->ext));
+    }
+}
+
 }  // namespace
 
 void format_dms(double value, int is_latitude, char* buffer, std::size_t size) {
@@ -119,13 +162,17 @@ int append_text_report(text_buffer* out_buffer, const file_report& report, bool 
     const format_entry* format = report.id.format;
     if (format == nullptr) {
         buf_append_str(&out, "Format: unknown (no magic match, no known extension)\n");
+        print_content(out, report, terminal);
         print_hexdump(out, report);
+        // A file known only by its content may still hold locations.
+        if (report.geotags.searched != nullptr) print_geotags(out, report.geotags, terminal);
         return 0;
     }
 
     buf_printf(&out, "Format: %s (%s) \xE2\x80\x94 task %d\n", or_empty(format->name),
                or_empty(format->ext), static_cast<int>(format->task));
     buf_printf(&out, "Identified by: %s\n", or_empty(report.id.identified_by));
+    print_content(out, report, terminal);
     if (format->magic_len != 0) {
         buf_append_str(&out, "Magic: ");
         for (uint32_t i = 0; i < format->magic_len && i < max_magic_len; ++i)
@@ -133,8 +180,7 @@ int append_text_report(text_buffer* out_buffer, const file_report& report, bool 
         buf_printf(&out, "at offset %u\n", static_cast<unsigned>(format->magic_offset));
     }
     if (report.id.candidate_count > 0) {
-        buf_printf(&out, "Note: %d formats share this magic; extension disambiguated to %s.\n",
-                   report.id.candidate_count + 1, or_empty(format->ext));
+        print_choice_note(out, report);
         buf_append_str(&out, "Other candidates:");
         for (int i = 0; i < report.id.candidate_count && i < max_candidates; ++i)
             buf_printf(&out, " %s (task %d)", or_empty(report.id.candidates[i]->ext),
