@@ -27,7 +27,11 @@ const std::string usage = std::string("Usage: ") + MORVI_BINARY +
                           "  --no-progress       never show the progress line on a terminal's standard error\n"
                           "  --                  every later word is a file operand; a lone - is standard input\n"
                           "  --csv               print one CSV table: a header row, then one row per file\n"
-                          "  --geojson           print one GeoJSON FeatureCollection: a Point for every geotag\n";
+                          "  --geojson           print one GeoJSON FeatureCollection: a Point for every geotag\n"
+                          "  -c, --content       judge every file by what its bytes are, whatever its name says:\n"
+                          "                      each report gets a content verdict (label, description, MIME\n"
+                          "                      type, group, encoding, whether the extension fits), and the\n"
+                          "                      format follows it where the catalogue has the entry\n";
 
 bytes gif_16x16(std::size_t total) {
     bytes b = text("GIF89a");

@@ -7,7 +7,7 @@
 # _morvi_value below when it takes a value (as the next word, or after "=" for a long option).
 _morvi_options=(
     --json --csv --geojson --list --help -h --version
-    -r --recursive --files-from -0 --null -j --jobs --no-progress --
+    -r --recursive --files-from -0 --null -j --jobs --no-progress -c --content --
 )
 
 # Completes the value of option $1 into COMPREPLY; returns 1 when $1 takes no value.
