@@ -105,8 +105,9 @@ inline constexpr content_type binary_type_table[] = {
     {"wasm", "application/wasm", "executable", "WebAssembly (wasm) binary module", "wasm", nullptr},
     {"java-class", "application/x-java", "executable", "compiled Java class data", "class", ".CLASS"},
     {"python-bytecode", "application/x-python-bytecode", "executable", "Byte-compiled Python module", "pyc pyo", nullptr},
-    {"llvm-bitcode", "application/x-llvm", "executable", "LLVM IR bitcode", "bc", nullptr},
+    {"llvm-bitcode", "application/octet-stream", "executable", "LLVM IR bitcode", "bc", nullptr},
     {"terminfo", "application/x-terminfo", "data", "Compiled terminfo entry", "", nullptr},
+    {"terminfo-extended", "application/x-terminfo2", "data", "Compiled terminfo entry, extended numbers", "", nullptr},
     {"gettext", "application/x-gettext-translation", "data", "GNU message catalog", "mo gmo", ".MO"},
     {"tzif", "application/tzif", "data", "timezone data", "tzif", nullptr},
     // Documents with a signature
@@ -119,7 +120,7 @@ inline constexpr content_type binary_type_table[] = {
     // Images
     {"jpeg", "image/jpeg", "image", "JPEG image data", "jpg jpeg jpe jfif", ".JPG"},
     {"png", "image/png", "image", "PNG image data", "png", ".PNG"},
-    {"apng", "image/apng", "image", "PNG image data, animated", "apng png", ".PNG"},
+    {"apng", "image/png", "image", "PNG image data, animated", "apng png", ".PNG"},
     {"gif", "image/gif", "image", "GIF image data", "gif", ".GIF"},
     {"bmp", "image/bmp", "image", "PC bitmap", "bmp dib", ".BMP"},
     {"os2-bitmap-array", "image/bmp", "image", "PC bitmap, OS/2 graphic array", "bmp", nullptr},
@@ -144,7 +145,9 @@ inline constexpr content_type binary_type_table[] = {
     {"cr2", "image/x-canon-cr2", "image", "Canon CR2 raw image", "cr2", ".CR2"},
     {"exr", "image/x-exr", "image", "OpenEXR image data", "exr", ".EXR"},
     {"xcf", "image/x-xcf", "image", "GIMP XCF image data", "xcf", ".XCF"},
-    {"qoi", "image/qoi", "image", "QOI image data", "qoi", ".QOI"},
+    {"qoi", "image/x-qoi", "image", "QOI image data", "qoi", ".QOI"},
+    {"pcx", "image/vnd.zbrush.pcx", "image", "PCX image data", "pcx", ".PCX"},
+    {"tga", "image/x-tga", "image", "Targa image data", "tga icb tpic vda vst", ".TGA"},
     {"dds", "image/x-dds", "image", "Microsoft DirectDraw Surface (DDS)", "dds", ".DDS"},
     {"icns", "image/x-icns", "image", "Mac OS X icon", "icns", nullptr},
     // Audio
@@ -198,8 +201,9 @@ inline constexpr content_type binary_type_table[] = {
     {"pcf-font", "application/x-font-pcf", "font", "X11 Portable Compiled Font data", "pcf", nullptr},
     // Databases
     {"sqlite", "application/vnd.sqlite3", "database", "SQLite 3.x database", "sqlite sqlite3 db db3", nullptr},
-    {"berkeley-db", "application/x-berkeley-db", "database", "Berkeley DB", "db", ".DB"},
+    {"berkeley-db", "application/octet-stream", "database", "Berkeley DB", "db", ".DB"},
     {"gdbm", "application/x-gdbm", "database", "GNU dbm 1.x or ndbm database", "gdbm", nullptr},
+    {"dbase", "application/x-dbf", "database", "dBase III DBF", "dbf", ".DBF"},
     {"access", "application/vnd.ms-access", "database", "Microsoft Access Database", "mdb accdb", ".MDB"},
     // Keys and certificates
     {"java-keystore", "application/x-java-keystore", "key", "Java KeyStore", "jks ks", nullptr},
@@ -211,13 +215,17 @@ inline constexpr content_type binary_type_table[] = {
     // Other binary data people keep
     {"torrent", "application/x-bittorrent", "data", "BitTorrent file", "torrent", ".TORRENT"},
     {"pcap", "application/vnd.tcpdump.pcap", "data", "pcap capture file", "pcap cap", nullptr},
-    {"pcapng", "application/x-pcapng", "data", "pcapng capture file", "pcapng", nullptr},
     {"blender", "application/x-blender", "model", "Blender3D", "blend", ".BLEND"},
     {"glb", "model/gltf-binary", "model", "glTF binary model", "glb", ".GLB"},
     {"hdf5", "application/x-hdf", "data", "Hierarchical Data Format (version 5) data", "h5 hdf5", ".HDF5"},
     {"fits", "application/fits", "data", "FITS image data", "fits fit fts", ".FITS"},
     {"lnk", "application/x-ms-shortcut", "data", "MS Windows shortcut", "lnk", ".LNK"},
     {"cdr", "application/vnd.corel-draw", "image", "RIFF (little-endian) data, Corel Draw Picture", "cdr", ".CDR"},
+    {"jmod", "application/x-java-jmod", "archive", "Java jmod module", "jmod", nullptr},
+    {"matlab", "application/x-matlab-data", "data", "Matlab v5 mat-file", "mat", ".MAT"},
+    // What nothing else names
+    {"empty", "application/x-zerosize", "data", "empty", "", nullptr},
+    {"data", "application/octet-stream", "data", "data", "", nullptr},
 };
 
 // The table's entry for label; a label missing from the table does not compile.

@@ -65,7 +65,9 @@ content_verdict classify_content(const input_file& file, byte_span window, uint6
         if (reader(probe, out)) return out;
         out = content_verdict{};
     }
-    if (!classify_text(window, size, out)) out = content_verdict{};
+    if (classify_text(window, size, out)) return out;
+    out = content_verdict{};
+    set_verdict(out, size == 0 ? binary_type("empty") : binary_type("data"));
     return out;
 }
 

@@ -40,6 +40,7 @@ constexpr uint32_t pt_dynamic = 2;
 constexpr uint32_t pt_interp = 3;
 constexpr uint64_t dt_flags_1 = 0x6ffffffb;
 constexpr uint64_t df_1_pie = 0x08000000;
+constexpr uint64_t dt_soname = 14;
 // Real programs have a dozen program headers and a few dozen dynamic entries; the caps keep a
 // hostile header from sending the reader through millions.
 constexpr uint64_t max_program_headers = 256;
@@ -49,6 +50,7 @@ struct elf_facts {
     bool has_interp = false;
     bool has_dynamic = false;
     bool pie_flag = false;
+    bool soname = false;
     char interp[128] = {};
 };
 
@@ -121,6 +123,7 @@ void read_elf_segments(const content_probe& p, bool is64, bool be, elf_facts& fa
         dyn.read_uint(width, value);
         if (tag == 0) break;  // DT_NULL
         if (tag == dt_flags_1 && (value & df_1_pie) != 0) facts.pie_flag = true;
+        if (tag == dt_soname) facts.soname = true;
     }
 }
 
@@ -149,7 +152,9 @@ bool read_elf(const content_probe& p, content_verdict& out) {
     case 1: t = binary_type("elf-object"); kind = "relocatable"; break;
     case 2: break;
     case 3:
-        if (facts.has_interp || facts.pie_flag) {
+        // Linkers since 2016 flag a PIE in DT_FLAGS_1. Older PIEs have only their interpreter,
+        // which libc and the dynamic loader have too, but those name themselves (DT_SONAME).
+        if (facts.pie_flag || (facts.interp[0] != '\0' && !facts.soname)) {
             t = binary_type("elf-pie");
             kind = "pie executable";
         } else {
@@ -383,8 +388,10 @@ bool read_terminfo(const content_probe& p, content_verdict& out) {
     const uint64_t bar = find_byte(name_bytes, 0, '|');
     printable_text(sub_span(name_bytes, 0, bar < sizeof name - 1 ? bar : sizeof name - 1), name,
                    sizeof name);
-    return set_verdict(out, binary_type("terminfo"), "Compiled terminfo entry \"%s\"%s", name,
-                       magic == 01036 ? ", extended numbers" : "");
+    if (magic == 01036)
+        return set_verdict(out, binary_type("terminfo-extended"),
+                           "Compiled terminfo entry \"%s\", extended numbers", name);
+    return set_verdict(out, binary_type("terminfo"), "Compiled terminfo entry \"%s\"", name);
 }
 
 bool read_mo(const content_probe& p, content_verdict& out) {

@@ -254,7 +254,17 @@ bool read_ebml(const content_probe& p, content_verdict& out) {
     }
     while (!doctype.empty() && doctype.back() == '\0') doctype.remove_suffix(1);
     if (doctype == "webm") return set_verdict(out, binary_type("webm"));
-    if (doctype == "matroska") return set_verdict(out, binary_type("matroska"));
+    if (doctype == "matroska") {
+        // Writers put the Tracks element near the start: a file whose tracks the window shows
+        // and none of which is video (TrackType 1) holds audio alone.
+        const uint64_t tracks = find_text(w, 0, "\x16\x54\xae\x6b");
+        if (tracks < w.size()) {
+            const byte_span t = head_span(tail_span(w, tracks), 8192);
+            if (find_text(t, 0, "\x83\x81\x02") < t.size() && find_text(t, 0, "\x83\x81\x01") == t.size())
+                return set_verdict(out, binary_type("matroska-audio"));
+        }
+        return set_verdict(out, binary_type("matroska"));
+    }
     return set_verdict(out, binary_type("matroska"), "EBML file");
 }
 

@@ -330,9 +330,15 @@ bool read_data(const content_probe& p, content_verdict& out) {
     if (bytes_equal(w, 0, "\xd4\xc3\xb2\xa1") || bytes_equal(w, 0, "\xa1\xb2\xc3\xd4") ||
         bytes_equal(w, 0, "\x4d\x3c\xb2\xa1") || bytes_equal(w, 0, "\xa1\xb2\x3c\x4d"))
         return set_verdict(out, binary_type("pcap"));
-    if (bytes_equal(w, 0, "\x0a\x0d\x0d\x0a") &&
-        (bytes_equal(w, 8, "\x4d\x3c\x2b\x1a") || bytes_equal(w, 8, "\x1a\x2b\x3c\x4d")))
-        return set_verdict(out, binary_type("pcapng"));
+    // Level 5 MAT-files and the HDF5-based 7.3 ones start with the same text header.
+    if (bytes_equal(w, 0, "MATLAB ") && find_text(head_span(w, 20), 0, " MAT-file") < 20)
+        return set_verdict(out, binary_type("matlab"), "Matlab v%c mat-file", w[7]);
+    if (bytes_equal(w, 0, std::string_view("JM\x01\0PK\x03\x04", 8))) {
+        uint8_t major = 0, minor = 0;
+        load_u8(w, 2, major);
+        load_u8(w, 3, minor);
+        return set_verdict(out, binary_type("jmod"), "Java jmod module version %u.%u", major, minor);
+    }
     if (bytes_equal(w, 0, "BLENDER")) return set_verdict(out, binary_type("blender"));
     if (bytes_equal(w, 0, "glTF") && load_u32(w, 4, false, v) && v == 2)
         return set_verdict(out, binary_type("glb"), "glTF binary model, version 2");

@@ -283,9 +283,81 @@ bool read_berkeley_db(const content_probe& p, content_verdict& out) {
                        k, version, big ? "big-endian" : "little-endian");
 }
 
+// dBase III and its kin: a version byte, the last update's date, and a header whose length
+// and record layout account for the file's size.
+bool read_dbase(const content_probe& p, content_verdict& out) {
+    const byte_span w = p.window;
+    uint8_t version = 0, month = 0, day = 0;
+    uint32_t records = 0;
+    uint16_t header = 0, record = 0;
+    if (!load_u8(w, 0, version) || !load_u8(w, 2, month) || !load_u8(w, 3, day) ||
+        !load_u32(w, 4, false, records) || !load_u16(w, 8, false, header) ||
+        !load_u16(w, 10, false, record))
+        return false;
+    if (version != 0x03 && version != 0x83 && version != 0x8b && version != 0x30 &&
+        version != 0x31 && version != 0xf5)
+        return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || header < 65 || record == 0) return false;
+    // Field descriptors of 32 bytes each, closed by 0x0D (Visual FoxPro adds a 263-byte backlink).
+    if ((header - 1) % 32 != 0 && (header - 264) % 32 != 0) return false;
+    const uint64_t expected = header + uint64_t{records} * record;
+    if (expected > p.size || p.size - expected > 1) return false;
+    return set_verdict(out, binary_type("dbase"), "dBase III DBF, %u record%s * %u", records,
+                       records == 1 ? "" : "s", record);
+}
+
+// PCX: the manufacturer byte 10, a known version, RLE or no encoding, a known depth, a
+// bounding box that is not inverted and a plane count from 1 to 4.
+bool read_pcx(const content_probe& p, content_verdict& out) {
+    const byte_span w = p.window;
+    uint8_t maker = 0, version = 0, encoding = 0, bits = 0, planes = 0;
+    uint16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!load_u8(w, 0, maker) || !load_u8(w, 1, version) || !load_u8(w, 2, encoding) ||
+        !load_u8(w, 3, bits) || !load_u16(w, 4, false, x0) || !load_u16(w, 6, false, y0) ||
+        !load_u16(w, 8, false, x1) || !load_u16(w, 10, false, y1) || !load_u8(w, 65, planes))
+        return false;
+    if (maker != 0x0a || (version != 0 && version != 2 && version != 3 && version != 4 && version != 5) ||
+        encoding > 1 || (bits != 1 && bits != 2 && bits != 4 && bits != 8) || planes < 1 ||
+        planes > 4 || x1 < x0 || y1 < y0 || p.size < 128)
+        return false;
+    return set_verdict(out, binary_type("pcx"), "PCX ver. %s image data bounding box [%u, %u] - [%u, %u], %u plane%s each of %u-bit colour",
+                       version == 5 ? "3.0" : version == 4 ? "PC Paintbrush for Windows" : version == 3 ? "2.8" : version == 2 ? "2.8 with palette" : "2.5",
+                       x0, y0, x1, y1, planes, planes == 1 ? "" : "s", bits);
+}
+
+// Targa has no magic: the colour map and image types, the depth and, for an uncompressed
+// image, a size that holds all its pixels must all make sense.
+bool read_tga(const content_probe& p, content_verdict& out) {
+    const byte_span w = p.window;
+    uint8_t id_length = 0, map_type = 0, image_type = 0, map_bits = 0, depth = 0, descriptor = 0;
+    uint16_t map_first = 0, map_length = 0, width = 0, height = 0;
+    if (!load_u8(w, 0, id_length) || !load_u8(w, 1, map_type) || !load_u8(w, 2, image_type) ||
+        !load_u16(w, 3, false, map_first) || !load_u16(w, 5, false, map_length) ||
+        !load_u8(w, 7, map_bits) || !load_u16(w, 12, false, width) ||
+        !load_u16(w, 14, false, height) || !load_u8(w, 16, depth) || !load_u8(w, 17, descriptor))
+        return false;
+    const bool colour_mapped = image_type == 1 || image_type == 9;
+    if (map_type > 1 || (image_type != 1 && image_type != 2 && image_type != 3 && image_type != 9 &&
+                         image_type != 10 && image_type != 11))
+        return false;
+    if (colour_mapped != (map_type == 1)) return false;
+    if (map_type == 0 && (map_first != 0 || map_length != 0 || map_bits != 0)) return false;
+    if (map_type == 1 && map_bits != 15 && map_bits != 16 && map_bits != 24 && map_bits != 32) return false;
+    if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32) return false;
+    if (width == 0 || height == 0 || (descriptor & 0xc0) != 0) return false;
+    const uint64_t pixels = uint64_t{width} * height * ((depth + 7u) / 8);
+    const uint64_t map = uint64_t{map_length} * ((map_bits + 7u) / 8);
+    const uint64_t needed = 18 + uint64_t{id_length} + map + (image_type < 9 ? pixels : 0);
+    if (needed > p.size) return false;
+    return set_verdict(out, binary_type("tga"), "Targa image data - %s %u x %u x %u",
+                       colour_mapped ? "Map" : image_type == 3 || image_type == 11 ? "Mono" : "RGB",
+                       width, height, depth);
+}
+
 }  // namespace
 
 bool read_weak(const content_probe& p, content_verdict& out) {
     return read_mpeg_audio(p, out) || read_pgp(p, out) || read_der_certificate(p, out) ||
-           read_old_tar(p, out) || read_berkeley_db(p, out);
+           read_old_tar(p, out) || read_berkeley_db(p, out) || read_dbase(p, out) ||
+           read_pcx(p, out) || read_tga(p, out);
 }
