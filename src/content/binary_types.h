@@ -99,7 +99,7 @@ inline constexpr content_type binary_type_table[] = {
     {"elf-object", "application/x-object", "executable", "ELF relocatable", "o ko", ".O"},
     {"elf-core", "application/x-core", "data", "ELF core file", "core", nullptr},
     {"pe", "application/x-ms-dos-executable", "executable", "PE32 executable (MS Windows)", "exe com scr", ".EXE"},
-    {"pe-dll", "application/vnd.microsoft.portable-executable", "executable", "PE32 executable (DLL) (MS Windows)", "dll ocx cpl sys ax drv efi", ".DLL"},
+    {"pe-dll", "application/vnd.microsoft.portable-executable", "executable", "PE32 executable (DLL) (MS Windows)", "dll ocx cpl sys ax drv efi", nullptr},
     {"msdos", "application/x-ms-dos-executable", "executable", "MS-DOS executable", "exe com", ".EXE"},
     {"mach-o", "application/x-mach-binary", "executable", "Mach-O executable", "dylib bundle o", nullptr},
     {"wasm", "application/wasm", "executable", "WebAssembly (wasm) binary module", "wasm", nullptr},

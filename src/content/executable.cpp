@@ -205,8 +205,10 @@ bool read_pe(const content_probe& p, content_verdict& out) {
     uint32_t lfanew = 0;
     load_u32(w, 0x3c, false, lfanew);
     uint8_t buffer[content_probe::buffer_size];
-    // The PE header and the optional header's fields up to the CLR directory.
-    const byte_span pe = p.bytes_at(lfanew, 24 + 240, buffer);
+    // The PE header and the optional header's fields up to the CLR directory, or as much of
+    // them as the file holds.
+    const uint64_t wanted = fits(p.size, lfanew, 24 + 240) ? 24 + 240 : lfanew < p.size ? p.size - lfanew : 0;
+    const byte_span pe = wanted >= 24 + 72 ? p.bytes_at(lfanew, wanted, buffer) : byte_span{};
     const byte_span head = pe.empty() ? p.bytes_at(lfanew, 4, buffer) : pe;
     if (lfanew < 4 || head.empty() ||
         (!bytes_equal(head, 0, "PE\0\0") && !bytes_equal(head, 0, "NE") &&

@@ -59,8 +59,9 @@ const content_type* brand_type(std::string_view brand) {
 const content_type* ftyp_type(byte_span box) {
     const std::string_view major = text_of(sub_span(box, 8, 4));
     if (const content_type* t = brand_type(major)) {
-        // A major brand of plain ISO media may stand in front of an image brand.
-        if (t != binary_type("mp4")) return t;
+        // A major brand of plain ISO media or of HEIF in general may stand in front of a more
+        // specific image brand.
+        if (t != binary_type("mp4") && t != binary_type("heif")) return t;
         for (uint64_t at = 16; at + 4 <= box.size(); at += 4) {
             const content_type* c = brand_type(text_of(sub_span(box, at, 4)));
             if (c == binary_type("avif") || c == binary_type("heic") || c == binary_type("cr3"))

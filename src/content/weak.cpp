@@ -68,7 +68,7 @@ void describe_mpeg(const mpeg_frame& f, content_verdict& out) {
     append_description(out, "MPEG ADTS, layer %s, v%s, %u kbps, ", layers[f.layer],
                        f.version == 1 ? "1" : f.version == 2 ? "2" : "2.5", f.kbps);
     if (f.rate % 1000 == 0) append_description(out, "%u kHz", f.rate / 1000);
-    else append_description(out, "%.2g kHz", f.rate / 1000.0);
+    else append_description(out, "%g kHz", f.rate / 1000.0);
     append_description(out, ", %s", modes[f.mode]);
 }
 
@@ -106,7 +106,7 @@ bool read_adts(const content_probe& p, uint64_t off, content_verdict& out, bool 
     if (!append) set_verdict(out, binary_type("aac"), "%s", "");
     append_description(out, "MPEG ADTS, AAC, v%u %s, ", f.mpeg4 ? 4 : 2, profiles[f.profile]);
     if (f.rate % 1000 == 0) append_description(out, "%u kHz", f.rate / 1000);
-    else append_description(out, "%.3g kHz", f.rate / 1000.0);
+    else append_description(out, "%g kHz", f.rate / 1000.0);
     if (f.channels == 1) append_description(out, ", monaural");
     else if (f.channels == 2) append_description(out, ", stereo");
     return true;
