@@ -250,9 +250,15 @@ bool read_font(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
     if (bytes_equal(w, 0, "OTTO")) return set_verdict(out, binary_type("otf"), "OpenType font data");
     if (bytes_equal(w, 0, "ttcf")) return set_verdict(out, binary_type("ttc"));
-    if (bytes_equal(w, 0, "wOFF")) return set_verdict(out, binary_type("woff"), "Web Open Font Format, TrueType, version %u.%u", w.size() > 21 ? w[20] * 256u + w[21] : 0u, w.size() > 23 ? w[22] * 256u + w[23] : 0u);
+    if (bytes_equal(w, 0, "wOFF")) {
+        uint16_t major = 0, minor = 0;
+        load_u16(w, 20, true, major);
+        load_u16(w, 22, true, minor);
+        return set_verdict(out, binary_type("woff"), "Web Open Font Format, %s, version %u.%u",
+                           bytes_equal(w, 4, "OTTO") ? "CFF" : "TrueType", major, minor);
+    }
     if (bytes_equal(w, 0, "wOF2")) return set_verdict(out, binary_type("woff2"));
-    if (bytes_equal(w, 0, "\x80\x01") && find_text(sub_span(w, 6, 32), 0, "%!") == 0)
+    if (bytes_equal(w, 0, "\x80\x01") && bytes_equal(w, 6, "%!"))
         return set_verdict(out, binary_type("type1-font"), "PostScript Type 1 font program data");
     if (bytes_equal(w, 0, "%!PS-AdobeFont-1") || bytes_equal(w, 0, "%!FontType1"))
         return set_verdict(out, binary_type("type1-font"), "PostScript Type 1 font text");
@@ -331,8 +337,9 @@ bool read_data(const content_probe& p, content_verdict& out) {
         bytes_equal(w, 0, "\x4d\x3c\xb2\xa1") || bytes_equal(w, 0, "\xa1\xb2\x3c\x4d"))
         return set_verdict(out, binary_type("pcap"));
     // Level 5 MAT-files and the HDF5-based 7.3 ones start with the same text header.
-    if (bytes_equal(w, 0, "MATLAB ") && find_text(head_span(w, 20), 0, " MAT-file") < 20)
-        return set_verdict(out, binary_type("matlab"), "Matlab v%c mat-file", w[7]);
+    uint8_t level = 0;
+    if (bytes_equal(w, 0, "MATLAB ") && bytes_equal(w, 10, " MAT-file") && load_u8(w, 7, level))
+        return set_verdict(out, binary_type("matlab"), "Matlab v%c mat-file", level);
     if (bytes_equal(w, 0, std::string_view("JM\x01\0PK\x03\x04", 8))) {
         uint8_t major = 0, minor = 0;
         load_u8(w, 2, major);
