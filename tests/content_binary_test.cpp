@@ -223,11 +223,13 @@ bytes gzip_of_tar_unnamed() {
 
 const sample samples[] = {
     // Executables and bytecode
-    {"PIE by its interpreter", [] { return elf_of({.type = 3, .interp = "/lib64/ld-linux-x86-64.so.2", .dynamic = true}); },
+    {"PIE by DF_1_PIE", [] { return elf_of({.type = 3, .interp = "/lib64/ld-linux-x86-64.so.2", .dynamic = true, .flags_1 = 0x08000001}); },
      "elf-pie", "ELF 64-bit LSB pie executable, x86-64, version 1 (SYSV), dynamically linked, interpreter /lib64/ld-linux-x86-64.so.2", "",},
+    {"PIE by its interpreter, no dynamic section", [] { return elf_of({.type = 3, .interp = "/lib/ld.so"}); },
+     "elf-pie", "pie executable", ""},
     {"static PIE by DF_1_PIE", [] { return elf_of({.type = 3, .dynamic = true, .flags_1 = 0x08000000}); },
      "elf-pie", "static-pie linked", ""},
-    {"library with an interpreter and a soname", [] { return elf_of({.type = 3, .interp = "/lib64/ld-linux-x86-64.so.2", .dynamic = true, .soname = true}); },
+    {"library with an interpreter", [] { return elf_of({.type = 3, .interp = "/lib64/ld-linux-x86-64.so.2", .dynamic = true, .soname = true}); },
      "elf-shared", "ELF 64-bit LSB shared object", "so"},
     {"static executable", [] { return elf_of({.type = 2}); }, "elf", "LSB executable, x86-64, version 1 (SYSV), statically linked", ""},
     {"32-bit big-endian relocatable", [] { return elf_of({.type = 1, .machine = 20, .big_endian = true, .is64 = false}); },
@@ -324,8 +326,8 @@ const sample samples[] = {
      "midi", "Standard MIDI data (format 1) using 2 tracks", "mid"},
     // Fonts
     {"TrueType", truetype, "ttf", "TrueType Font data, 12 tables", "ttf"},
-    {"OpenType/CFF", [] { bytes b = text("OTTO"); b.resize(12, 0); return b; }, "otf", "OpenType font data", "otf"},
-    {"TrueType collection", [] { bytes b = text("ttcf"); b.resize(12, 0); return b; }, "ttc", "TrueType font collection", "ttc"},
+    {"OpenType/CFF", [] { bytes b = text("OTTO"); put_be(b, 10, 2); b.resize(12, 0); return b; }, "otf", "OpenType font data", "otf"},
+    {"TrueType collection", [] { bytes b = text("ttcf"); put_be(b, 0x00010000, 4); put_be(b, 2, 4); return b; }, "ttc", "TrueType font collection", "ttc"},
     {"WOFF", [] { bytes b = text("wOFF"); b.resize(44, 0); return b; }, "woff", "Web Open Font Format", "woff"},
     {"WOFF2", [] { bytes b = text("wOF2"); b.resize(48, 0); return b; }, "woff2", "(Version 2)", "woff2"},
     // Archives, compressed streams, disks
@@ -357,7 +359,7 @@ const sample samples[] = {
     {"POSIX tar", [] { return tar_header(std::string_view("ustar\0" "00", 8)); }, "tar", "POSIX tar archive", "tar"},
     {"GNU tar", [] { return tar_header(std::string_view("ustar  \0", 8)); }, "tar", "POSIX tar archive (GNU)", "tar"},
     {"v7 tar by its checksum", [] { return tar_header(""); }, "tar", "tar archive", "tar"},
-    {"cpio newc", [] { return text("070701000000010000"); }, "cpio", "SVR4 with no CRC", "cpio"},
+    {"cpio newc", [] { return text("070701" + std::string(104, '0') + "hello.txt"); }, "cpio", "SVR4 with no CRC", "cpio"},
     {"ar", [] { return text("!<arch>\n/               0           0     0     0       4         `\n"); }, "ar", "current ar archive", "a"},
     {"Debian package", [] { bytes b = text("!<arch>\ndebian-binary   1700000000  0     0     100644  4         `\n2.0\n"); return b; },
      "deb", "Debian binary package (format 2.0)", "deb"},
@@ -450,7 +452,7 @@ TEST(content_hostile, offsets_beyond_the_file) {
 TEST(content_window, readers_reach_past_a_short_window) {
     const bytes pe = pe_of({.dll = true});
     EXPECT_EQ(label_of(classify(pe, 64)), "pe-dll");
-    const bytes elf = elf_of({.type = 3, .interp = "/lib64/ld-linux-x86-64.so.2", .dynamic = true});
+    const bytes elf = elf_of({.type = 3, .interp = "/lib64/ld-linux-x86-64.so.2", .dynamic = true, .flags_1 = 0x08000000});
     const content_verdict v = classify(elf, 64);
     EXPECT_EQ(label_of(v), "elf-pie");
     EXPECT_NE(std::string(v.description).find("interpreter /lib64/ld-linux-x86-64.so.2"), std::string::npos);
@@ -482,6 +484,31 @@ TEST(content_boundaries, look_alikes) {
     bytes tar = tar_header("");
     tar[0] = 'j';
     EXPECT_EQ(label_of(classify(tar)), "data");
+}
+
+// Texts that begin with a binary format's magic are left to the text side.
+TEST(content_boundaries, texts_that_start_like_binary_formats) {
+    const struct {
+        std::string_view text;
+        const char* not_label;
+    } cases[] = {
+        {"MZ is how every DOS program starts, and this note says so in plain words.\n", "msdos"},
+        {"CWS meeting notes: the agenda for Monday follows below.\n", "swf"},
+        {"MAC address table for the office switches, updated weekly.\n", "ape"},
+        {"070701 is the magic of new cpio archives; this line only mentions it.\n", "cpio"},
+        {"IMPM stands for nothing in particular in this file.\n", "tracker-it"},
+        {"xar! said the pirate, and the story went on for a while.\n", "xar"},
+        {".snd files are Sun audio; this text is not one of them.\n", "au"},
+        {"BLENDER files are binary; this sentence is not.\n", "blender"},
+    };
+    for (const auto& c : cases) {
+        const content_verdict v = classify(text(c.text));
+        EXPECT_NE(label_of(v), c.not_label) << c.text;
+    }
+    // A UTF-16 text shorter than an MPEG frame: its byte order mark passes for a frame header.
+    bytes utf16 = {0xff, 0xfe};
+    for (char c : std::string_view("hello, world")) utf16.insert(utf16.end(), {static_cast<uint8_t>(c), 0});
+    EXPECT_NE(label_of(classify(utf16)), "mpeg-audio");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -157,8 +157,21 @@ bool read_ar(const content_probe& p, content_verdict& out) {
     return set_verdict(out, binary_type("ar"));
 }
 
+// The ASCII headers are fixed runs of hex (newc, crc: 110 bytes) or octal digits (odc: 76).
+bool digits(byte_span s, uint64_t n, bool hex) {
+    if (!fits(s, 0, n)) return false;
+    for (uint64_t i = 0; i < n; ++i) {
+        const uint8_t c = s[i];
+        const bool ok = (c >= '0' && c <= '7') || (hex && ((c >= '8' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool read_cpio(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
+    if ((bytes_equal(w, 0, "070701") || bytes_equal(w, 0, "070702")) && !digits(w, 110, true)) return false;
+    if (bytes_equal(w, 0, "070707") && !digits(w, 76, false)) return false;
     if (bytes_equal(w, 0, "070701")) return set_verdict(out, binary_type("cpio"), "ASCII cpio archive (SVR4 with no CRC)");
     if (bytes_equal(w, 0, "070702")) return set_verdict(out, binary_type("cpio"), "ASCII cpio archive (SVR4 with CRC)");
     if (bytes_equal(w, 0, "070707")) return set_verdict(out, binary_type("cpio"), "ASCII cpio archive (pre-SVR4 or odc)");
@@ -180,7 +193,9 @@ bool read_fixed_archive(const content_probe& p, content_verdict& out) {
     if (bytes_equal(w, 0, std::string_view("Rar!\x1a\x07\x00", 7)))
         return set_verdict(out, binary_type("rar"), "RAR archive data, v4");
     if (bytes_equal(w, 0, std::string_view("MSCF\0\0\0\0", 8))) return set_verdict(out, binary_type("cab"));
-    if (bytes_equal(w, 0, "xar!")) return set_verdict(out, binary_type("xar"));
+    uint16_t header = 0;
+    if (bytes_equal(w, 0, "xar!") && load_u16(w, 4, true, header) && header >= 28 && header < 4096)
+        return set_verdict(out, binary_type("xar"));
     if (bytes_equal(w, 0, "\xed\xab\xee\xdb") && load_u8(w, 4, a) && load_u8(w, 5, b)) {
         uint16_t kind = 0;
         load_u16(w, 6, true, kind);
@@ -188,7 +203,6 @@ bool read_fixed_archive(const content_probe& p, content_verdict& out) {
     }
     if (bytes_equal(w, 0, "\x1f\x9d")) return set_verdict(out, binary_type("compress"));
     if (bytes_equal(w, 0, "\x60\xea")) {
-        uint16_t header = 0;
         if (load_u16(w, 2, false, header) && header > 0 && header <= 2600)
             return set_verdict(out, binary_type("arj"));
     }
@@ -219,11 +233,9 @@ bool read_disk_image(const content_probe& p, content_verdict& out) {
                                static_cast<unsigned long long>(bytes));
         return set_verdict(out, binary_type("qcow"), "QEMU QCOW Image (v%u)", version);
     }
-    if (bytes_equal(w, 0, "KDMV")) {
-        uint32_t version = 0;
-        load_u32(w, 4, false, version);
+    uint32_t version = 0;
+    if (bytes_equal(w, 0, "KDMV") && load_u32(w, 4, false, version) && version >= 1 && version <= 3)
         return set_verdict(out, binary_type("vmdk"), "VMware4 disk image");
-    }
     uint32_t vdi = 0;
     if (load_u32(w, 64, false, vdi) && vdi == 0xbeda107f)
         return set_verdict(out, binary_type("vdi"));

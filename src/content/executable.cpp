@@ -40,7 +40,6 @@ constexpr uint32_t pt_dynamic = 2;
 constexpr uint32_t pt_interp = 3;
 constexpr uint64_t dt_flags_1 = 0x6ffffffb;
 constexpr uint64_t df_1_pie = 0x08000000;
-constexpr uint64_t dt_soname = 14;
 // Real programs have a dozen program headers and a few dozen dynamic entries; the caps keep a
 // hostile header from sending the reader through millions.
 constexpr uint64_t max_program_headers = 256;
@@ -50,7 +49,7 @@ struct elf_facts {
     bool has_interp = false;
     bool has_dynamic = false;
     bool pie_flag = false;
-    bool soname = false;
+    bool dynamic_read = false;
     char interp[128] = {};
 };
 
@@ -117,13 +116,13 @@ void read_elf_segments(const content_probe& p, bool is64, bool be, elf_facts& fa
     std::vector<uint8_t> dyn_held;
     byte_reader dyn(file_bytes_at(p, dyn_off, dyn_size, dyn_held), be);
     const unsigned width = is64 ? 8 : 4;
+    facts.dynamic_read = dyn.size() >= 2u * width;
     while (dyn.remaining() >= 2u * width) {
         uint64_t tag = 0, value = 0;
         dyn.read_uint(width, tag);
         dyn.read_uint(width, value);
         if (tag == 0) break;  // DT_NULL
         if (tag == dt_flags_1 && (value & df_1_pie) != 0) facts.pie_flag = true;
-        if (tag == dt_soname) facts.soname = true;
     }
 }
 
@@ -152,9 +151,9 @@ bool read_elf(const content_probe& p, content_verdict& out) {
     case 1: t = binary_type("elf-object"); kind = "relocatable"; break;
     case 2: break;
     case 3:
-        // Linkers since 2016 flag a PIE in DT_FLAGS_1. Older PIEs have only their interpreter,
-        // which libc and the dynamic loader have too, but those name themselves (DT_SONAME).
-        if (facts.pie_flag || (facts.interp[0] != '\0' && !facts.soname)) {
+        // Linkers flag a PIE in DT_FLAGS_1; a library may have an interpreter too (libc, PAM
+        // modules). Only where the dynamic section is out of reach does the interpreter decide.
+        if (facts.pie_flag || (!facts.dynamic_read && facts.interp[0] != '\0')) {
             t = binary_type("elf-pie");
             kind = "pie executable";
         } else {
@@ -201,7 +200,9 @@ constexpr name_of pe_subsystems[] = {
 
 bool read_pe(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
-    if (!bytes_equal(w, 0, "MZ") || w.size() < 64) return false;
+    // A DOS header holds zeros among its fields; a text that starts with "MZ" has none.
+    if (!bytes_equal(w, 0, "MZ") || w.size() < 64 || find_byte(sub_span(w, 0, 64), 0, 0) == 64)
+        return false;
     uint32_t lfanew = 0;
     load_u32(w, 0x3c, false, lfanew);
     uint8_t buffer[content_probe::buffer_size];

@@ -310,8 +310,11 @@ bool read_streams(const content_probe& p, content_verdict& out) {
     if (bytes_equal(w, 0, "FLV\x01")) return set_verdict(out, binary_type("flv"), "Macromedia Flash Video");
     if (bytes_equal(w, 0, "\x30\x26\xb2\x75\x8e\x66\xcf\x11\xa6\xd9\x00\xaa\x00\x62\xce\x6c"))
         return set_verdict(out, binary_type("asf"));
+    // The version, then the uncompressed length: a text's bytes there make hundreds of MiB.
+    uint32_t length = 0;
     if ((bytes_equal(w, 0, "FWS") || bytes_equal(w, 0, "CWS") || bytes_equal(w, 0, "ZWS")) &&
-        load_u8(w, 3, b) && b > 0 && b < 60)
+        load_u8(w, 3, b) && b > 0 && b < 60 && load_u32(w, 4, false, length) && length >= 8 &&
+        length < 0x10000000)
         return set_verdict(out, binary_type("swf"), "Macromedia Flash data%s, version %u",
                            w[0] == 'C' ? " (compressed)" : w[0] == 'Z' ? " (lzma compressed)" : "", b);
     if (bytes_equal(w, 0, std::string_view("\0\0\x01\xba", 4)))

@@ -199,9 +199,13 @@ bool read_other_image(const content_probe& p, content_verdict& out) {
     if (bytes_equal(w, 0, "\xff\x4f\xff\x51")) return set_verdict(out, binary_type("j2c"));
     if (bytes_equal(w, 0, "\x76\x2f\x31\x01")) return set_verdict(out, binary_type("exr"));
     if (bytes_equal(w, 0, "gimp xcf ")) return set_verdict(out, binary_type("xcf"));
-    if (bytes_equal(w, 0, "qoif")) return set_verdict(out, binary_type("qoi"));
-    if (bytes_equal(w, 0, "DDS |")) return set_verdict(out, binary_type("dds"));
-    if (bytes_equal(w, 0, "icns")) return set_verdict(out, binary_type("icns"));
+    uint8_t channels = 0;
+    uint32_t n = 0;
+    if (bytes_equal(w, 0, "qoif") && load_u8(w, 12, channels) && (channels == 3 || channels == 4))
+        return set_verdict(out, binary_type("qoi"));
+    if (bytes_equal(w, 0, "DDS ") && load_u32(w, 4, false, n) && n == 124) return set_verdict(out, binary_type("dds"));
+    if (bytes_equal(w, 0, "icns") && load_u32(w, 4, true, n) && n >= 8 && n <= p.size)
+        return set_verdict(out, binary_type("icns"));
     if (bytes_equal(w, 0, "AT&TFORM") && (bytes_equal(w, 12, "DJVU") || bytes_equal(w, 12, "DJVM")))
         return set_verdict(out, binary_type("djvu"), "DjVu %s", w[15] == 'M' ? "multiple page document" : "image or single page document");
     return false;
@@ -233,13 +237,23 @@ bool read_audio_signature(const content_probe& p, content_verdict& out) {
         load_u16(w, 10, true, tracks))
         return set_verdict(out, binary_type("midi"), "Standard MIDI data (format %u) using %u track%s",
                            format, tracks, tracks == 1 ? "" : "s");
-    if (bytes_equal(w, 0, ".snd")) return set_verdict(out, binary_type("au"), "Sun/NeXT audio data");
-    if (bytes_equal(w, 0, "#!AMR")) return set_verdict(out, binary_type("amr"));
-    if (bytes_equal(w, 0, "MAC ")) return set_verdict(out, binary_type("ape"));
-    if (bytes_equal(w, 0, "wvpk")) return set_verdict(out, binary_type("wavpack"));
-    if (bytes_equal(w, 0, "IMPM")) return set_verdict(out, binary_type("tracker-it"));
-    if (bytes_equal(w, 0, "Extended Module: ")) return set_verdict(out, binary_type("tracker-xm"));
-    if (bytes_equal(w, 44, "SCRM")) return set_verdict(out, binary_type("tracker-s3m"));
+    // Each magic below is text, so a field after it that no text holds must agree too.
+    uint32_t v = 0;
+    uint16_t version = 0;
+    if (bytes_equal(w, 0, ".snd") && load_u32(w, 4, true, v) && v >= 24 && v < 65536)
+        return set_verdict(out, binary_type("au"), "Sun/NeXT audio data");
+    if (bytes_equal(w, 0, "#!AMR\n") || bytes_equal(w, 0, "#!AMR-WB\n"))
+        return set_verdict(out, binary_type("amr"));
+    if (bytes_equal(w, 0, "MAC ") && load_u16(w, 4, false, version) && version >= 1000 && version <= 5000)
+        return set_verdict(out, binary_type("ape"));
+    if (bytes_equal(w, 0, "wvpk") && load_u16(w, 8, false, version) && version >= 0x402 && version <= 0x410)
+        return set_verdict(out, binary_type("wavpack"));
+    if (bytes_equal(w, 0, "IMPM") && bytes_equal(w, 29, std::string_view("\0", 1)))
+        return set_verdict(out, binary_type("tracker-it"));
+    if (bytes_equal(w, 0, "Extended Module: ") && bytes_equal(w, 37, "\x1a"))
+        return set_verdict(out, binary_type("tracker-xm"));
+    if (bytes_equal(w, 44, "SCRM") && bytes_equal(w, 28, "\x1a"))
+        return set_verdict(out, binary_type("tracker-s3m"));
     return false;
 }
 
@@ -248,8 +262,12 @@ bool read_audio_signature(const content_probe& p, content_verdict& out) {
 
 bool read_font(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
-    if (bytes_equal(w, 0, "OTTO")) return set_verdict(out, binary_type("otf"), "OpenType font data");
-    if (bytes_equal(w, 0, "ttcf")) return set_verdict(out, binary_type("ttc"));
+    uint16_t tables = 0;
+    if (bytes_equal(w, 0, "OTTO") && load_u16(w, 4, true, tables) && tables > 0 && tables < 100)
+        return set_verdict(out, binary_type("otf"), "OpenType font data");
+    if (bytes_equal(w, 0, "ttcf") && (bytes_equal(w, 4, std::string_view("\0\x01\0\0", 4)) ||
+                                      bytes_equal(w, 4, std::string_view("\0\x02\0\0", 4))))
+        return set_verdict(out, binary_type("ttc"));
     if (bytes_equal(w, 0, "wOFF")) {
         uint16_t major = 0, minor = 0;
         load_u16(w, 20, true, major);
@@ -308,7 +326,7 @@ bool read_document(const content_probe& p, content_verdict& out) {
         return set_verdict(out, binary_type("rtf"), "Rich Text Format data, version %c",
                            version >= '0' && version <= '9' ? version : '?');
     }
-    if (bytes_equal(w, 0, "ITSF")) return set_verdict(out, binary_type("chm"));
+    if (bytes_equal(w, 0, std::string_view("ITSF\x03\0\0\0", 8))) return set_verdict(out, binary_type("chm"));
     if (bytes_equal(w, 60, "BOOKMOBI")) return set_verdict(out, binary_type("mobi"));
     return false;
 }
@@ -346,7 +364,7 @@ bool read_data(const content_probe& p, content_verdict& out) {
         load_u8(w, 3, minor);
         return set_verdict(out, binary_type("jmod"), "Java jmod module version %u.%u", major, minor);
     }
-    if (bytes_equal(w, 0, "BLENDER")) return set_verdict(out, binary_type("blender"));
+    if (bytes_equal(w, 0, "BLENDER-") || bytes_equal(w, 0, "BLENDER_")) return set_verdict(out, binary_type("blender"));
     if (bytes_equal(w, 0, "glTF") && load_u32(w, 4, false, v) && v == 2)
         return set_verdict(out, binary_type("glb"), "glTF binary model, version 2");
     if (bytes_equal(w, 0, "\x89HDF\r\n\x1a\n")) return set_verdict(out, binary_type("hdf5"));

@@ -55,8 +55,10 @@ bool mpeg_header(byte_span s, mpeg_frame& f) {
 bool mpeg_frames_at(const content_probe& p, uint64_t off, mpeg_frame& f) {
     uint8_t buffer[content_probe::buffer_size];
     if (!mpeg_header(p.bytes_at(off, 4, buffer), f)) return false;
+    // A lone frame must make the whole file: a few bytes that pass for a header (a UTF-16 text's
+    // byte order mark) are no audio.
     const uint64_t next = off + f.length;
-    if (next >= p.size) return next == p.size || p.size - off < f.length + 4;
+    if (next >= p.size) return next == p.size;
     mpeg_frame g;
     return mpeg_header(p.bytes_at(next, 4, buffer), g) && g.version == f.version &&
            g.layer == f.layer && g.rate == f.rate;
