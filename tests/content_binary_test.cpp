@@ -375,6 +375,12 @@ const sample samples[] = {
     {"Berkeley DB hash", [] { bytes b(12, 0); put_le(b, 0x061561, 4); put_le(b, 9, 4); b.resize(4096, 0); return b; }, "berkeley-db", "Berkeley DB (Hash, version 9, little-endian byte-order)", "db"},
     {"dBase III", [] { bytes b = {0x03, 124, 1, 2}; put_le(b, 2, 4); put_le(b, 65, 2); put_le(b, 11, 2); b.resize(65, 0); b[64] = 0x0d; b.resize(65 + 22 + 1, ' '); return b; },
      "dbase", "dBase III DBF, 2 records * 11", "dbf"},
+    {"MAT-file", [] { bytes b = text("MATLAB 5.0 MAT-file, Platform: GLNXA64"); b.resize(128, ' '); return b; }, "matlab", "Matlab v5 mat-file", "mat"},
+    {"jmod", [] { bytes b = text(std::string_view("JM\x01\0PK\x03\x04", 8)); b.resize(64, 0); return b; }, "jmod", "Java jmod module version 1.0", "jmod"},
+    {"PCX", [] { bytes b = {0x0a, 5, 1, 8}; for (int v : {0, 0, 39, 29, 72, 72}) put_le(b, v, 2); b.resize(65, 0); b.push_back(3); b.resize(128, 0); return b; },
+     "pcx", "PCX ver. 3.0 image data bounding box [0, 0] - [39, 29], 3 planes each of 8-bit colour", "pcx"},
+    {"Targa", [] { bytes b = {0, 0, 2}; b.resize(12, 0); put_le(b, 4, 2); put_le(b, 2, 2); b.push_back(24); b.push_back(0); b.resize(18 + 4 * 2 * 3, 0x40); return b; },
+     "tga", "Targa image data - RGB 4 x 2 x 24", "tga"},
     {"empty file", [] { return bytes{}; }, "empty", "empty", ""},
     {"bytes nothing names", [] { bytes b; for (int i = 0; i < 300; ++i) b.push_back(static_cast<uint8_t>(i * 7 + 0x80)); return b; }, "data", "data", ""},
 };
