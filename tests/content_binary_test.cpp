@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "content_fixtures.h"
+#include "fixtures/content.h"
 
-using namespace content_fixtures;
+using namespace fixture;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/zip.h"
-#include "content_fixtures.h"
+#include "fixtures/content.h"
 
-using namespace content_fixtures;
+using namespace fixture;
 
 namespace {
 
