@@ -24,6 +24,10 @@ int append_entry(text_buffer* out, const format_entry& e) {
             rc |= buf_printf(out, "%02x", static_cast<unsigned char>(e.magic[i]));
         rc |= buf_printf(out, "\",\"offset\":%u}", e.magic_offset);
     }
+    if (const char* mime = catalogue_mime(e.task)) {
+        rc |= buf_append_str(out, ",\"mime\":");
+        rc |= json_append_string(out, mime);
+    }
     rc |= buf_append_str(out, ",\"layout\":[");
     for (int32_t i = 0; i < e.layout_count; ++i) {
         const layout_field& f = e.layout[i];

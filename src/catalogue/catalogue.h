@@ -60,6 +60,9 @@ extern const std::span<const format_entry> format_catalogue;
 int format_count();
 int format_at(int index, format_info* info);
 
+// The freedesktop.org MIME type of the entry with this task, or null when it has none.
+const char* catalogue_mime(uint32_t task);
+
 // ---------------------------------------------------------------------------------------------
 // Identification
 

@@ -1,12 +1,91 @@
-// The content classifier: the readers of each family are tried in turn on the header window.
+// The content classifier: the readers of each family are tried in turn on the header window,
+// the strong signatures before the weak marks, and text last.
 #include "content/content.h"
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
-content_verdict classify_content(const input_file&, byte_span, uint64_t) { return {}; }
+#include "content/binary_types.h"
+#include "content/readers.h"
+#include "content/text.h"
 
-std::span<const content_type* const> content_types() { return {}; }
+byte_span content_probe::bytes_at(uint64_t off, uint64_t n, uint8_t (&buffer)[buffer_size]) const {
+    if (fits(window, off, n)) return sub_span(window, off, n);
+    if (n > buffer_size || !fits(size, off, n)) return {};
+    if (!file.read_at(off, buffer, n)) return {};
+    return byte_span(buffer, static_cast<std::size_t>(n));
+}
+
+bool set_verdict(content_verdict& out, const content_type* type) {
+    out.type = type;
+    std::snprintf(out.description, sizeof out.description, "%s", type->description);
+    out.encoding = nullptr;
+    return true;
+}
+
+bool set_verdict(content_verdict& out, const content_type* type, const char* format, ...) {
+    out.type = type;
+    out.encoding = nullptr;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out.description, sizeof out.description, format, args);
+    va_end(args);
+    return true;
+}
+
+void append_description(content_verdict& out, const char* format, ...) {
+    const std::size_t used = std::strlen(out.description);
+    if (used + 1 >= sizeof out.description) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out.description + used, sizeof out.description - used, format, args);
+    va_end(args);
+}
+
+void printable_text(byte_span s, char* out, std::size_t size) {
+    if (size == 0) return;
+    std::size_t n = 0;
+    for (uint8_t c : s) {
+        if (c == 0 || n + 1 >= size) break;
+        out[n++] = c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    }
+    out[n] = '\0';
+}
+
+content_verdict classify_content(const input_file& file, byte_span window, uint64_t size) {
+    content_verdict out;
+    if (size < window.size()) size = window.size();
+    const content_probe probe{file, window, size};
+    for (auto reader : {read_executable, read_zip, read_ole2, read_archive, read_media,
+                        read_signature, read_weak}) {
+        if (reader(probe, out)) return out;
+        out = content_verdict{};
+    }
+    if (classify_text(window, size, out)) return out;
+    out = content_verdict{};
+    set_verdict(out, size == 0 ? binary_type("empty") : binary_type("data"));
+    return out;
+}
+
+namespace {
+
+const std::vector<const content_type*>& all_types() {
+    static const std::vector<const content_type*> types = [] {
+        std::vector<const content_type*> v;
+        for (const content_type& t : binary_type_table) v.push_back(&t);
+        for (const content_type* t : text_types()) v.push_back(t);
+        return v;
+    }();
+    return types;
+}
+
+}  // namespace
+
+std::span<const content_type* const> content_types() { return all_types(); }
 
 bool type_uses_extension(const content_type& type, const char* ext) {
     if (ext == nullptr || type.extensions == nullptr) return false;

@@ -16,13 +16,19 @@ struct content_type {
     const char* label;        // stable short name for scripts: "jpeg", "docx", "elf", "python"
     const char* mime;         // the freedesktop.org shared MIME database's name for it
     const char* group;        // archive, audio, code, database, document, executable, font,
-                              // image, text, video, ... (see content_groups in content.cpp)
+                              // image, text, video, ... (one of content_groups)
     const char* description;  // one line in the manner of file(1), when nothing more is known
     const char* extensions;   // the extensions the type uses, lower case, no dots, space-separated
     const char* catalogue_ext;  // the catalogue entry's extension (".DOCX") when it has one, else null
 };
 
 inline constexpr std::size_t content_description_size = 256;
+
+// The groups a type belongs to, a fixed list.
+inline constexpr const char* content_groups[] = {
+    "archive", "audio", "code", "data", "database", "disk-image", "document",
+    "executable", "font", "image", "key", "model", "text", "video",
+};
 
 // The classifier's verdict on one file.
 struct content_verdict {

@@ -1,0 +1,274 @@
+// ZIP end records, central directory and local headers, each read within its own bound.
+#include "base/zip.h"
+
+#include <zlib.h>
+
+namespace {
+
+constexpr std::string_view end_signature = "PK\x05\x06";
+constexpr std::string_view end64_signature = "PK\x06\x06";
+constexpr std::string_view locator_signature = "PK\x06\x07";
+constexpr std::string_view central_signature = "PK\x01\x02";
+constexpr std::string_view local_signature = "PK\x03\x04";
+constexpr uint64_t end_size = 22;
+constexpr uint64_t locator_size = 20;
+constexpr uint64_t end64_size = 56;
+constexpr uint64_t central_size = 46;
+constexpr uint64_t local_size = 30;
+constexpr uint64_t max_comment = 65535;
+
+// The ZIP64 extra field holds, in this order, each of the three values whose 32-bit field is
+// all ones.
+void apply_zip64_extra(byte_span extra, uint32_t usize32, uint32_t csize32, uint32_t offset32,
+                       zip_entry& e) {
+    byte_reader r(extra);
+    while (r.remaining() >= 4) {
+        uint16_t id = 0, n = 0;
+        r.read_u16(id);
+        r.read_u16(n);
+        byte_reader field;
+        if (!r.read_block(n, field)) return;
+        if (id != 1) continue;
+        uint64_t v = 0;
+        if (usize32 == 0xffffffffu && field.read_u64(v)) e.uncompressed_size = v;
+        if (csize32 == 0xffffffffu && field.read_u64(v)) e.compressed_size = v;
+        if (offset32 == 0xffffffffu && field.read_u64(v)) e.local_header_offset = v;
+        return;
+    }
+}
+
+std::string_view as_text(byte_span s) {
+    return {reinterpret_cast<const char*>(s.data()), s.size()};
+}
+
+}  // namespace
+
+bool find_zip_end(const input_file& file, uint64_t size, zip_end& out) {
+    if (size < end_size) return false;
+    const uint64_t want = size < end_size + max_comment + locator_size
+                              ? size
+                              : end_size + max_comment + locator_size;
+    const uint64_t start = size - want;
+    std::vector<uint8_t> tail(static_cast<std::size_t>(want));
+    if (!file.read_at(start, tail.data(), want)) return false;
+    const byte_span t(tail);
+    // The last record whose comment reaches exactly to the end; writers that pad the end get
+    // the last record whose comment fits at all.
+    uint64_t found = t.size();
+    uint64_t fallback = t.size();
+    for (uint64_t at = t.size() - end_size + 1; at-- > 0;) {
+        if (t[at] != 'P' || !bytes_equal(t, at, end_signature)) continue;
+        uint16_t comment = 0;
+        load_u16(t, at + 20, false, comment);
+        if (at + end_size + comment == t.size()) {
+            found = at;
+            break;
+        }
+        if (fallback == t.size() && at + end_size + comment <= t.size()) fallback = at;
+    }
+    if (found == t.size()) found = fallback;
+    if (found == t.size()) return false;
+
+    byte_reader r(sub_span(t, found, end_size));
+    uint16_t disk = 0, cd_disk = 0, entries_here = 0, entries = 0;
+    uint32_t cd_size = 0, cd_offset = 0;
+    r.skip(4);
+    r.read_u16(disk);
+    r.read_u16(cd_disk);
+    r.read_u16(entries_here);
+    r.read_u16(entries);
+    r.read_u32(cd_size);
+    r.read_u32(cd_offset);
+    zip_end end;
+    end.end_offset = start + found;
+    end.entry_count = entries;
+    end.directory_size = cd_size;
+    end.directory_offset = cd_offset;
+
+    // The ZIP64 locator stands right before the record; its end record holds the real values.
+    if (found >= locator_size && bytes_equal(t, found - locator_size, locator_signature)) {
+        uint64_t end64_at = 0;
+        load_u64(t, found - locator_size + 8, false, end64_at);
+        uint8_t rec[end64_size];
+        if (end64_at < end.end_offset && file.read_at(end64_at, rec, end64_size) &&
+            bytes_equal(byte_span(rec), 0, end64_signature)) {
+            const byte_span s(rec);
+            load_u64(s, 32, false, end.entry_count);
+            load_u64(s, 40, false, end.directory_size);
+            load_u64(s, 48, false, end.directory_offset);
+            end.zip64 = true;
+            // The stub ahead of the archive shifts everything by the same amount.
+            const uint64_t claimed_end = end.directory_offset + end.directory_size;
+            if (claimed_end >= end.directory_offset && claimed_end <= end64_at)
+                end.prefix = end64_at - claimed_end;
+        }
+    }
+    if (!end.zip64) {
+        const uint64_t claimed_end = end.directory_offset + end.directory_size;
+        if (claimed_end <= end.end_offset) end.prefix = end.end_offset - claimed_end;
+    }
+    // The directory must lie before the end record.
+    if (end.directory_offset > end.end_offset ||
+        end.directory_size > end.end_offset - end.directory_offset)
+        return false;
+    if (end.prefix > 0) {
+        if (end.directory_offset + end.prefix > end.end_offset) return false;
+        end.directory_offset += end.prefix;
+    }
+    out = end;
+    return true;
+}
+
+zip_directory::zip_directory(const input_file& file, const zip_end& end, uint64_t cap)
+    : prefix_(end.prefix), left_(end.entry_count) {
+    uint64_t n = end.directory_size;
+    if (n > cap) {
+        n = cap;
+        truncated_ = true;
+    }
+    if (n == 0) return;
+    bytes_.resize(static_cast<std::size_t>(n));
+    const uint64_t got = file.read_some(end.directory_offset, bytes_.data(), n);
+    if (got < n) {
+        bytes_.resize(static_cast<std::size_t>(got));
+        truncated_ = true;
+    }
+    if (!bytes_equal(byte_span(bytes_), 0, central_signature)) {
+        bytes_.clear();
+        truncated_ = true;
+    }
+    reader_ = byte_reader(byte_span(bytes_));
+}
+
+bool zip_directory::next(zip_entry& out) {
+    if (left_ == 0 && !truncated_) return false;
+    byte_reader head;
+    if (!reader_.looking_at(central_signature) || !reader_.read_block(central_size, head)) {
+        if (!reader_.at_end() || left_ > 0) truncated_ = true;
+        return false;
+    }
+    uint16_t flags = 0, method = 0, name_len = 0, extra_len = 0, comment_len = 0;
+    uint32_t crc = 0, csize = 0, usize = 0, offset = 0;
+    head.u16_at(8, flags);
+    head.u16_at(10, method);
+    head.u32_at(16, crc);
+    head.u32_at(20, csize);
+    head.u32_at(24, usize);
+    head.u16_at(28, name_len);
+    head.u16_at(30, extra_len);
+    head.u16_at(32, comment_len);
+    head.u32_at(42, offset);
+    byte_span name, extra, comment;
+    if (!reader_.read_bytes(name_len, name) || !reader_.read_bytes(extra_len, extra) ||
+        !reader_.read_bytes(comment_len, comment)) {
+        truncated_ = true;
+        reader_.finish();
+        return false;
+    }
+    zip_entry e;
+    e.name = as_text(name);
+    e.flags = flags;
+    e.method = method;
+    e.crc = crc;
+    e.compressed_size = csize;
+    e.uncompressed_size = usize;
+    e.local_header_offset = offset;
+    apply_zip64_extra(extra, usize, csize, offset, e);
+    e.local_header_offset += prefix_;
+    if (left_ > 0) --left_;
+    out = e;
+    return true;
+}
+
+bool next_local_entry(byte_reader& reader, zip_entry& out) {
+    byte_reader head;
+    const uint64_t at = reader.position();
+    if (!reader.looking_at(local_signature) || !reader.read_block(local_size, head)) return false;
+    uint16_t flags = 0, method = 0, name_len = 0, extra_len = 0;
+    uint32_t crc = 0, csize = 0, usize = 0;
+    head.u16_at(6, flags);
+    head.u16_at(8, method);
+    head.u32_at(14, crc);
+    head.u32_at(18, csize);
+    head.u32_at(22, usize);
+    head.u16_at(26, name_len);
+    head.u16_at(28, extra_len);
+    byte_span name, extra;
+    if (!reader.read_bytes(name_len, name)) {
+        reader.finish();
+        return false;
+    }
+    if (!reader.read_bytes(extra_len, extra)) reader.finish();
+    zip_entry e;
+    e.name = as_text(name);
+    e.flags = flags;
+    e.method = method;
+    e.crc = crc;
+    e.compressed_size = csize;
+    e.uncompressed_size = usize;
+    e.local_header_offset = at;
+    apply_zip64_extra(extra, usize, csize, 0, e);
+    // Bit 3: the sizes follow the data, so where the next header starts is unknown.
+    if ((flags & 8) != 0 || !reader.skip(e.compressed_size)) reader.finish();
+    out = e;
+    return true;
+}
+
+bool inflate_prefix(byte_span data, int window_bits, uint64_t cap, std::vector<uint8_t>& out) {
+    if (data.empty() || cap == 0) return false;
+    z_stream z{};
+    if (inflateInit2(&z, window_bits) != Z_OK) return false;
+    const std::size_t start = out.size();
+    const uint64_t in_cap = data.size() < 0x40000000u ? data.size() : 0x40000000u;
+    const uint64_t out_cap = cap < 0x40000000u ? cap : 0x40000000u;
+    out.resize(start + static_cast<std::size_t>(out_cap));
+    z.next_in = const_cast<Bytef*>(data.data());
+    z.avail_in = static_cast<uInt>(in_cap);
+    z.next_out = out.data() + start;
+    z.avail_out = static_cast<uInt>(out_cap);
+    int rc = Z_OK;
+    // One call fills the output or uses up the input; a second finds out whether it can go on.
+    while (z.avail_out > 0 && rc == Z_OK) {
+        const uInt before = z.avail_out;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (z.avail_out == before) break;
+    }
+    const std::size_t produced = static_cast<std::size_t>(out_cap - z.avail_out);
+    inflateEnd(&z);
+    out.resize(start + produced);
+    return produced > 0 && (rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR);
+}
+
+bool inflate_zip_data(byte_span data, uint16_t method, uint64_t cap, std::vector<uint8_t>& out) {
+    if (method == zip_stored) {
+        const byte_span take = data.size() <= cap ? data : sub_span(data, 0, cap);
+        out.insert(out.end(), take.begin(), take.end());
+        return true;
+    }
+    if (method == zip_deflated) return inflate_prefix(data, -MAX_WBITS, cap, out);
+    return false;
+}
+
+bool read_zip_member(const input_file& file, const zip_entry& entry, uint64_t cap,
+                     std::vector<uint8_t>& out) {
+    uint8_t head[local_size];
+    if (!file.read_at(entry.local_header_offset, head, local_size) ||
+        !bytes_equal(byte_span(head), 0, local_signature))
+        return false;
+    uint16_t name_len = 0, extra_len = 0;
+    load_u16(byte_span(head), 26, false, name_len);
+    load_u16(byte_span(head), 28, false, extra_len);
+    const uint64_t data_at = entry.local_header_offset + local_size + name_len + extra_len;
+    // Deflate packs at best about 1032:1; a bounded slice of the compressed data is enough for
+    // cap bytes, and is all that is read.
+    uint64_t want = entry.compressed_size;
+    if (entry.method == zip_stored && want > cap) want = cap;
+    const uint64_t enough = cap > span_cap / 1024 ? span_cap : cap * 1024 + 64;
+    if (want > enough) want = enough;
+    if (want == 0) return entry.uncompressed_size == 0;
+    std::vector<uint8_t> data(static_cast<std::size_t>(want));
+    const uint64_t got = file.read_some(data_at, data.data(), want);
+    data.resize(static_cast<std::size_t>(got));
+    if (got == 0) return false;
+    return inflate_zip_data(byte_span(data), entry.method, cap, out);
+}
