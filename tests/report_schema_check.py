@@ -7,8 +7,9 @@
   report_schema_check.py SCHEMA --lines < lines
       Validates each line of standard input; prints "ok" or "invalid: REASON" per line.
   report_schema_check.py SCHEMA --morvi BINARY PATH...
-      Runs morvi --json over every regular file under the PATHs (and a few made here:
-      a missing file, an empty one, unknown bytes, awkward names), validates every line
+      Runs morvi --json, and morvi --json --content, over every regular file under the PATHs
+      (and a few made here: a missing file, an empty one, unknown bytes, awkward names),
+      validates every line
       and checks that each file got exactly one. Exit 0 when all are valid, 1 otherwise,
       77 when morvi printed no JSON line at all (its JSON mode is not built yet).
 
@@ -319,13 +320,13 @@ def made_here(folder):
     return made
 
 
-def run_morvi(binary, files, ours, theirs):
+def run_morvi(binary, files, ours, theirs, options=()):
     failures = 0
     lines_total = 0
     batch = 200
     for start in range(0, len(files), batch):
         chunk = files[start:start + batch]
-        proc = subprocess.run([binary, "--json", *chunk], stdout=subprocess.PIPE,
+        proc = subprocess.run([binary, "--json", *options, *chunk], stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=600)
         lines = proc.stdout.split(b"\n")
         if lines and lines[-1] == b"":
@@ -381,6 +382,10 @@ def main(argv):
     with tempfile.TemporaryDirectory() as folder:
         files += made_here(folder)
         lines, failures = run_morvi(binary, files, ours, theirs)
+        # The lines of a run that judges every file by its content, with their "content" member.
+        judged, judged_failures = run_morvi(binary, files, ours, theirs, ("--content",))
+        lines += judged
+        failures += judged_failures
     if lines == 0:
         print("morvi --json printed no JSON line: its JSON report is not built yet",
               file=sys.stderr)

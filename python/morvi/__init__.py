@@ -140,7 +140,7 @@ False and every other member None. magic and magic_offset are the chosen format'
 
 Verdict = namedtuple("Verdict", [
     "label", "description", "mime", "group", "encoding", "extension_agrees"])
-Verdict.__doc__ = """What the bytes are, whatever their name says. label is "unknown" when
+Verdict.__doc__ = """What the bytes are, whatever their name says. label is "data" when
 nothing was recognised; encoding is None for binary content; extension_agrees is True when the
 name's extension is one the type uses, False when it is another type's, None without one."""
 

@@ -92,7 +92,7 @@ analysis_status describe(byte_span window, file_report* report) {
 // Whether the path's extension is one the verdict's type uses, or another type's.
 extension_fit fit_of_extension(const content_verdict& verdict, const char* path) {
     const char* ext = file_extension(path);
-    if (verdict.type == nullptr || ext[0] == '\0' || ext[1] == '\0') return extension_fit::none;
+    if (!verdict_names(verdict) || ext[0] == '\0' || ext[1] == '\0') return extension_fit::none;
     if (type_uses_extension(*verdict.type, ext) || ext_equal_nocase(verdict.type->catalogue_ext, ext))
         return extension_fit::agrees;
     for (const content_type* other : content_types())
@@ -136,7 +136,7 @@ void search_into_report(const analysis_context& ctx, file_source& source, file_r
 
 // With the content judged, a file is known when the catalogue or the verdict names it.
 analysis_status run_status(const analysis_context& ctx, const file_report& report) {
-    if (report.status == status_unknown && ctx.judge_content && report.content.type != nullptr)
+    if (report.status == status_unknown && ctx.judge_content && verdict_names(report.content))
         return status_identified;
     return report.status;
 }
@@ -151,6 +151,10 @@ judged_identification identify_content(const input_file& file, byte_span window,
     out.extension = fit_of_extension(out.content, path);
     const content_type* type = out.content.type;
     if (type == nullptr) return out;
+    // Where the name chose an entry of the verdict's own type (.jpeg among the JPEG entries),
+    // the name's choice stands.
+    const bool named = id.extension_chose || id.identified_by == identified_by_extension;
+    if (id.format != nullptr && named && type_uses_extension(*type, id.format->ext)) return out;
     const format_entry* entry = entry_for_content(type->catalogue_ext, window, id);
     if (entry == nullptr || entry == id.format) return out;
     // The format follows the verdict; the catalogue's own choice stays among the candidates.

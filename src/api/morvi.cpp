@@ -168,7 +168,7 @@ int morvi_identify_content(const void* data, size_t size, const char* name,
     view.content_judged = 1;
     view.content = judged.content;
     const content_view texts = view_of_content(view);
-    content->recognised = judged.content.type != nullptr ? 1 : 0;
+    content->recognised = verdict_names(judged.content) ? 1 : 0;
     content->label = texts.label;
     content->mime = texts.mime;
     content->group = texts.group;

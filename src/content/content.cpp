@@ -87,6 +87,10 @@ const std::vector<const content_type*>& all_types() {
 
 std::span<const content_type* const> content_types() { return all_types(); }
 
+bool verdict_names(const content_verdict& verdict) {
+    return verdict.type != nullptr && std::strcmp(verdict.type->label, "data") != 0;
+}
+
 bool type_uses_extension(const content_type& type, const char* ext) {
     if (ext == nullptr || type.extensions == nullptr) return false;
     if (*ext == '.') ++ext;

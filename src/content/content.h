@@ -45,6 +45,9 @@ struct content_verdict {
 // size, and file may be read at other offsets, each read bounded, never the whole file.
 content_verdict classify_content(const input_file& file, byte_span window, uint64_t size);
 
+// Whether the verdict names what the bytes are: a type other than plain data.
+bool verdict_names(const content_verdict& verdict);
+
 // Every type a verdict may name, for the tests and for telling whether an extension belongs to
 // another type than the verdict's.
 std::span<const content_type* const> content_types();

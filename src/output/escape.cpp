@@ -92,7 +92,7 @@ int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal)
 
 content_view view_of_content(const file_report& report) {
     const content_verdict& v = report.content;
-    if (v.type == nullptr) return {"unknown", "data", "application/octet-stream", "data", nullptr};
+    if (v.type == nullptr) return {"data", "data", "application/octet-stream", "data", nullptr};
     return {v.type->label, v.description[0] != '\0' ? v.description : v.type->description,
             v.type->mime, v.type->group, v.encoding};
 }

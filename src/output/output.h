@@ -32,8 +32,8 @@ const char* geojson_feature_separator();
 const char* geojson_tail();
 int append_report_geojson_features(text_buffer* out, const file_report& report);
 
-// A content verdict's texts as every form writes them; a file nothing was recognised in is
-// "unknown" data.
+// A content verdict's texts as every form writes them; bytes nothing was recognised in are
+// "data".
 struct content_view {
     const char* label;
     const char* description;
