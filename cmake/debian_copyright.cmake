@@ -58,13 +58,13 @@ Copyright: @holder@
 License: Expat
 
 Files: tests/data/*
- fuzz/corpus/analyze/bluesquare.jpg fuzz/corpus/analyze/dscn0010.jpg
+ fuzz/corpus/analyze/xmp_packet.jpg fuzz/corpus/analyze/dscn0010.jpg
  fuzz/corpus/analyze/gps_ifd.jpg fuzz/corpus/analyze/img_5195.heic
- fuzz/corpus/identify/bluesquare.jpg fuzz/corpus/identify/dscn0010.jpg
+ fuzz/corpus/identify/xmp_packet.jpg fuzz/corpus/identify/dscn0010.jpg
  fuzz/corpus/identify/gps_ifd.jpg fuzz/corpus/identify/img_5195.heic
- fuzz/corpus/report_buffer/bluesquare.jpg fuzz/corpus/report_buffer/dscn0010.jpg
+ fuzz/corpus/report_buffer/xmp_packet.jpg fuzz/corpus/report_buffer/dscn0010.jpg
  fuzz/corpus/report_buffer/gps_ifd.jpg fuzz/corpus/report_buffer/img_5195.heic
- fuzz/corpus/walk_buffer/0-bluesquare.jpg fuzz/corpus/walk_buffer/0-dscn0010.jpg
+ fuzz/corpus/walk_buffer/0-xmp_packet.jpg fuzz/corpus/walk_buffer/0-dscn0010.jpg
  fuzz/corpus/walk_iso/4-img_5195.heic fuzz/corpus/tiff/dscn0010.exif
 Copyright: @collection@
 License: CC-BY-SA-4.0
