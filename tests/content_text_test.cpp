@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "content/text.h"
+
+TEST(ContentText, Builds) {}
