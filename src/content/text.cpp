@@ -73,6 +73,9 @@ constexpr text_row rows[] = {
     {text_kind::java, TYPE("java", "text/x-java", "code", "Java source", "java", ".JAVA")},
     {text_kind::go, TYPE("go", "text/x-go", "code", "Go source", "go", ".GO")},
     {text_kind::rust, TYPE("rust", "text/rust", "code", "Rust source", "rs", ".RS")},
+    {text_kind::pascal, TYPE("pascal", "text/x-pascal", "code", "Pascal source", "pas pp p inc lpr dpr", ".PAS")},
+    // Vim's scripts have no media type anywhere; file(1) says text/plain.
+    {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
     {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css", ".CSS")},
     {text_kind::sql, TYPE("sql", "application/sql", "code", "SQL script", "sql ddl", ".SQL")},
     {text_kind::tex, TYPE("tex", "text/x-tex", "document", "TeX document", "tex latex ltx sty cls dtx ins", ".LATEX")},

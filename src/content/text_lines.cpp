@@ -1,6 +1,9 @@
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
 #include <cstring>
+#ifdef TEXT_DEBUG
+#include <cstdio>
+#endif
 #include <string_view>
 
 #include "content/text_cues.h"
@@ -16,6 +19,17 @@ constexpr unsigned max_lines = 2000;
 void set_lead(text_finding& out, const char* lead) {
     std::strncpy(out.lead, lead, text_lead_size - 1);
     out.lead[text_lead_size - 1] = '\0';
+}
+
+unsigned words_before(byte_span t, uint64_t end) {
+    unsigned words = 0;
+    bool in_word = false;
+    for (uint64_t i = 0; i < end; ++i) {
+        const bool space = is_space(at(t, i));
+        if (!space && !in_word) ++words;
+        in_word = !space;
+    }
+    return words;
 }
 
 bool word_is(byte_span s, std::string_view word) {
@@ -113,7 +127,7 @@ bool message_headers(byte_span body, bool skip_first) {
         ++headers;
         if (mail_header(line)) ++known;
     }
-    return headers >= 2 && known >= 2;
+    return known >= 3 && known * 2 >= headers;
 }
 
 // "From sender date", the separator line of an mbox, with a time in it.
@@ -182,6 +196,8 @@ struct cues {
     unsigned rust = 0;
     unsigned sh = 0;
     unsigned php = 0;
+    unsigned pascal = 0, pascal_strong = 0;
+    unsigned vim = 0, vim_strong = 0;
     unsigned css_decl = 0, css_rule = 0, css_strong = 0;
     unsigned sql = 0;
     unsigned tex = 0, tex_class = 0, latex209 = 0;
@@ -215,7 +231,28 @@ struct context {
     bool in_scalar = false;    // inside a YAML block scalar ("key: |")
     uint64_t scalar_indent = 0;
     bool in_block_comment = false;
+    // Inside a CMake "#[[ ... ]]" or Lua "--[[ ... ]]" comment, whose close is "]" then as many
+    // '=' as the opening had, then "]".
+    bool in_bracket_comment = false;
+    unsigned bracket_level = 0;
 };
+
+// The level of a bracket opening at p ("[[" is 0, "[==[" is 2); -1 when none stands there.
+int bracket_opening(byte_span t, uint64_t p) {
+    if (at(t, p) != '[') return -1;
+    unsigned level = 0;
+    while (at(t, p + 1 + level) == '=' && level < 256) ++level;
+    return at(t, p + 1 + level) == '[' ? static_cast<int>(level) : -1;
+}
+
+bool bracket_closes(byte_span t, unsigned level) {
+    for (uint64_t at_close = find_byte(t, 0, ']'); at_close < t.size(); at_close = find_byte(t, at_close + 1, ']')) {
+        unsigned n = 0;
+        while (at(t, at_close + 1 + n) == '=') ++n;
+        if (n == level && at(t, at_close + 1 + n) == ']') return true;
+    }
+    return false;
+}
 
 bool prose_line(byte_span t) {
     if (t.size() < 40 || !is_alpha(at(t, 0))) return false;
@@ -251,7 +288,9 @@ void c_family(byte_span t, cues& k) {
     }
     if (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
         starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
-        contains(t, "std::") || (keyword(t, "class") && (ends(t, "{") || contains(t, " : public "))))
+        contains(t, "std::") || starts(t, "virtual ") || contains(t, "template<") || contains(t, "template <") ||
+        (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || contains(t, " : public "))) ||
+        ends(t, " override;") || ends(t, " noexcept;") || contains(t, "nullptr") || starts(t, "constexpr "))
         ++k.cpp;
     static constexpr std::string_view decls[] = {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
@@ -269,6 +308,8 @@ void scripting(byte_span t, cues& k) {
     // Python
     if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end &&
         !contains(t, "{"))
+        ++k.py_strong;
+    else if ((keyword(t, "def") || starts(t, "async def ")) && contains(t, ") -> ") && ends(t, ": ..."))
         ++k.py_strong;
     else if (keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\""))
         ++k.py_strong;
@@ -298,7 +339,8 @@ void scripting(byte_span t, cues& k) {
         ++k.ruby_strong;
     else if (starts(t, "require '") || starts(t, "puts ") ||
              (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-             (keyword(t, "def") && !colon_end && !contains(t, "{") && !contains(t, "=")))
+             (keyword(t, "def") && !colon_end && !contains(t, "{") && !contains(t, "=") && !contains(t, "->") &&
+              !ends(t, "...") && !ends(t, "\\")))
         ++k.ruby;
     if ((keyword(t, "local") && (starts(t, "local function ") || contains(t, " = "))) || keyword(t, "elseif") ||
         (keyword(t, "function") && !contains(t, "{") && (contains(t, ".") || contains(t, ":")) && ends(t, ")")))
@@ -356,6 +398,25 @@ void scripting(byte_span t, cues& k) {
         ++k.sh;
 
     if (starts(t, "<?php")) ++k.php;
+
+    // Pascal
+    if ((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";"))
+        ++k.pascal_strong;
+    else if (equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
+             ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && contains(t, ")")))
+        ++k.pascal_strong;
+    else if (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface"))
+        ++k.pascal;
+
+    // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
+    if (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
+        keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
+        starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
+        starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") || starts(t, "hi def link "))
+        ++k.vim_strong;
+    else if ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
+             equals(t, "endwhile") || keyword(t, "call"))
+        ++k.vim;
 }
 
 void css_and_sql(byte_span line, byte_span t, cues& k) {
@@ -417,8 +478,8 @@ void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
             ++k.troff;
         } else {
             uint64_t i = 1;
-            while (is_alpha(at(line, i)) && i < 4) ++i;
-            if (i >= 2 && i <= 3 && (i == line.size() || is_space(at(line, i)))) {
+            while (is_alpha(at(line, i)) && i < 12) ++i;
+            if (i >= 2 && i <= 11 && (i == line.size() || is_space(at(line, i)))) {
                 ++k.troff;
                 if (starts(line, ".TH ") || starts(line, ".Dd ") || starts(line, ".Dt ")) ++k.troff_th;
             }
@@ -428,7 +489,7 @@ void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
     if (at(line, 0) == '#') {
         uint64_t i = 0;
         while (at(line, i) == '#') ++i;
-        if (i <= 6 && at(line, i) == ' ' && is_alnum(at(line, i + 1))) {
+        if (i <= 6 && at(line, i) == ' ' && is_alnum(at(line, i + 1)) && ctx.previous_blank) {
             ++k.md_heading;
             if (i >= 2) ++k.md_subheading;
         }
@@ -462,7 +523,7 @@ void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
         const int n = at(t, i + 1);
         if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
             ++k.make_assign_strong;
-        } else if (i > 0 && c == ':' && n != '=' && at(t, 0) != '$') {
+        } else if (i > 0 && c == ':' && n != '=' && at(t, 0) != '$' && words_before(t, i) <= 3) {
             ++k.make_rule;
             ctx.after_rule = true;
         } else if (i > 0 && c == '=') {
@@ -631,6 +692,28 @@ void walk(byte_span body, bool cut, cues& k) {
         if (k.first.empty()) k.first = line;
         if (prose_line(t)) ++k.prose;
 
+        if (ctx.in_bracket_comment) {
+            ++k.block_comment;
+            if (bracket_closes(t, ctx.bracket_level)) ctx.in_bracket_comment = false;
+            ctx.previous = line;
+            ctx.previous_blank = false;
+            continue;
+        }
+        {
+            const uint64_t open = starts(t, "#[") ? 1 : starts(t, "--[") ? 2 : 0;
+            const int level = open > 0 ? bracket_opening(t, open) : -1;
+            if (level >= 0) {
+                ++k.block_comment;
+                if (open == 2) ++k.lua;
+                if (!bracket_closes(tail_span(t, open + 2 + static_cast<unsigned>(level)), static_cast<unsigned>(level))) {
+                    ctx.in_bracket_comment = true;
+                    ctx.bracket_level = static_cast<unsigned>(level);
+                }
+                ctx.previous = line;
+                ctx.previous_blank = false;
+                continue;
+            }
+        }
         // Comments of the C family hide code-like words.
         if (ctx.in_block_comment) {
             ++k.block_comment;
@@ -676,6 +759,10 @@ text_kind delimited(byte_span body, bool cut) {
         bool any_quote = false;
         while (rows < 50 && lines.next(line)) {
             if (cut && !lines.terminated()) break;
+            if (sep == '\t' && at(line, 0) == '\t') {
+                consistent = false;
+                break;
+            }
             for (uint8_t c : line) {
                 if (c == '"') {
                     quoted = !quoted;
@@ -720,7 +807,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         if (lead != nullptr) set_lead(out, lead);
     };
 
-    // Exact first lines.
+    // Exact first lines. zsh's autoloaded functions name their use on the first line.
+    if (starts(first, "#compdef ") || equals(first, "#autoload") || starts(first, "#autoload ")) return found(text_kind::zsh);
     if (starts(first, "WEBVTT") && (first.size() == 6 || is_space(at(first, 6)))) return found(text_kind::vtt);
     if (starts_nocase(first, "BEGIN:VCARD")) return found(text_kind::vcard);
     if (starts_nocase(first, "BEGIN:VCALENDAR")) return found(text_kind::icalendar);
@@ -744,8 +832,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.nmea_ok >= 1 && k.nmea_ok * 10 >= k.nonblank * 8) return found(text_kind::nmea);
     if (k.po_msgid >= 1 && k.po_msgstr >= 1 && (keyword(first, "msgid") || at(first, 0) == '#' || keyword(first, "msgctxt")))
         return found(text_kind::po);
-    if (k.nonblank >= 2 && k.passwd == k.nonblank - k.comment) return found(text_kind::passwd);
-    if (k.nonblank >= 2 && k.group == k.nonblank - k.comment) return found(text_kind::group);
+    if (k.passwd >= 2 && k.passwd == k.nonblank - k.comment) return found(text_kind::passwd);
+    if (k.group >= 2 && k.group == k.nonblank - k.comment) return found(text_kind::group);
 
     // troff: a request or a comment on the first line, and more of them.
     if ((at(first, 0) == '.' || at(first, 0) == '\'') && k.troff >= 2 && k.troff * 4 >= k.nonblank)
@@ -772,14 +860,21 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     const bool prose = k.prose * 2 > k.nonblank;
     const unsigned need = prose ? 8 : 4;
     const unsigned c_points = 3 * k.c_include + 2 * k.c_pp + k.c_decl;
+    const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
     score scores[] = {
-        {text_kind::cpp, k.cpp > 0 && (c_points > 0 || k.cpp >= 3) ? c_points + 3 * k.cpp + 3 * k.cpp_include : 0,
+        // C and C++ as one family, C++ when its own marks show.
+        {cpp_marks ? text_kind::cpp : text_kind::c,
+         c_points > 0 || k.cpp >= 3
+             ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
+             : 0,
          nullptr},
-        {text_kind::c, c_points + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0), nullptr},
+        {text_kind::pascal, 3 * k.pascal_strong + k.pascal, nullptr},
+        {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
         {text_kind::ruby, 3 * k.ruby_strong + k.ruby + (k.ruby + k.ruby_strong > 0 ? k.end_kw : 0), nullptr},
-        {text_kind::lua, 3 * k.lua_strong + k.lua + (k.lua_strong > 0 ? k.end_kw : 0), nullptr},
+        // Lua's blocks close with "end"; shells have "local" too, but no "end".
+        {text_kind::lua, k.end_kw > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
         {text_kind::typescript, k.ts >= 2 ? 3 * k.ts + 2 * k.js_strong + k.js : 0, nullptr},
         {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
         {text_kind::java, 3 * k.java_strong + 2 * k.java, nullptr},
@@ -787,21 +882,28 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::rust, 2 * k.rust, nullptr},
         {text_kind::css, k.css_rule > 0 ? 3 * k.css_strong + k.css_decl + k.css_rule : 0, nullptr},
         {text_kind::sql, 2 * k.sql, nullptr},
+        {text_kind::cmake, 6 * k.cmake_strong + k.cmake, nullptr},
         {text_kind::shell, k.sh >= 2 ? k.sh : 0, nullptr},
     };
     score* best = nullptr;
     unsigned second = 0;
     for (score& s : scores) {
         if (best == nullptr || s.points > best->points) {
-            if (best != nullptr && best->points > second && !(best->kind == text_kind::cpp && s.kind == text_kind::c))
-                second = best->points;
+            if (best != nullptr && best->points > second) second = best->points;
             best = &s;
-        } else if (s.points > second && !(best->kind == text_kind::cpp && s.kind == text_kind::c)) {
+        } else if (s.points > second) {
             second = s.points;
         }
     }
+#ifdef TEXT_DEBUG
+    for (score& s : scores) if (s.points) std::fprintf(stderr, "score %d %u\n", int(s.kind), s.points);
+    std::fprintf(stderr, "need %u second %u prose %u nonblank %u\n", need, second, k.prose, k.nonblank);
+#endif
     // C and C++ headers: include guards and declarations are strong even in few lines.
-    if (best != nullptr && best->points >= need && best->points >= 2 * second)
+    // The cues must also be dense enough: a few code-like lines in a long document do not make
+    // it code.
+    const bool dense = best != nullptr && (best->points * 16 >= code_lines || best->points >= 24);
+    if (best != nullptr && best->points >= need && best->points >= 2 * second && dense)
         return found(best->kind, best->lead);
     if (k.c_include + k.c_pp >= 2 && c_points >= 4 && best != nullptr &&
         (best->kind == text_kind::c || best->kind == text_kind::cpp))
@@ -810,11 +912,13 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
 
     // Build files.
     const bool tabs_recipe = k.make_rule >= 1 && k.make_recipe >= 1;
-    if (k.make_strong >= 1 || (tabs_recipe && (k.make_assign + k.make_assign_strong + k.make_directive) >= 1) ||
-        (tabs_recipe && k.make_recipe >= 2 && k.yaml_tab > 0) || k.make_assign_strong >= 3) {
+    const unsigned make_lines = k.make_rule + k.make_recipe + k.make_assign + k.make_assign_strong + k.make_directive;
+    const bool make_dense = make_lines * 3 >= code_lines && k.prose * 4 < k.nonblank;
+    if (k.make_strong >= 1 ||
+        (make_dense && ((tabs_recipe && (k.make_assign + k.make_assign_strong + k.make_directive) >= 1) ||
+                        (tabs_recipe && k.make_recipe >= 2) || k.make_assign_strong >= 3))) {
         if (k.cmake_strong == 0 && k.css_rule == 0) return found(text_kind::makefile);
     }
-    if (k.cmake_strong >= 1 || (k.cmake >= 3 && k.cmake * 3 >= code_lines)) return found(text_kind::cmake);
     if (k.m4 >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
 
     // Tables.
@@ -838,7 +942,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     // Markdown: several kinds of its marks, more than a comment-headed configuration has.
     const unsigned md_kinds = (k.md_heading > 0) + (k.md_subheading > 0) + (k.md_fence > 0) + (k.md_link > 0) +
                               (k.md_setext > 0) + (k.md_table > 0) + (k.md_list > 0) + (k.md_emph > 0);
-    if (k.rst == 0 && md_kinds >= 3 && k.ini_kv * 2 < k.nonblank && (k.md_heading + k.md_setext) > 0)
+    const unsigned md_strong = (k.md_subheading > 0) + (k.md_fence > 0) + (k.md_link > 0) + (k.md_table > 0) +
+                               (k.md_setext > 0);
+    if (k.rst == 0 && md_kinds >= 3 && md_strong >= 2 && k.ini_kv * 2 < k.nonblank && (k.md_heading + k.md_setext) > 0)
         return found(text_kind::markdown);
 
     // Weaker code cues for what is left.
