@@ -277,7 +277,7 @@ void c_family(byte_span t, cues& k) {
                 const byte_span name = sub_span(target, 1, close - 1);
                 if (close < target.size() &&
                     (ends(name, ".hpp") || ends(name, ".hh") || ends(name, ".hxx") || ends(name, ".h++") ||
-                     (!contains(name, ".") && open == '<')))
+                     (!contains(name, ".") && !contains(name, "/") && open == '<')))
                     ++k.cpp_include;
             }
         } else if (keyword(d, "define") || keyword(d, "ifndef") || keyword(d, "ifdef") || word_is(d, "endif") ||
