@@ -384,16 +384,19 @@ TEST(ContentText, CutWindow) {
 }
 
 TEST(ContentText, DeepJson) {
-    const std::size_t depth = 30000;
+    // Deeper than any call stack would take, and wholly inside the part the reader checks.
+    const std::size_t depth = 8000;
     const std::string nested = std::string(depth, '[') + std::string(depth, ']');
     EXPECT_EQ(classify(nested).label, "json");
     // Unbalanced: one more close than opens.
     EXPECT_NE(classify(std::string(depth, '[') + std::string(depth + 1, ']')).label, "json");
+    // Past the checked part, a document as deep as the window is long is JSON so far.
+    EXPECT_EQ(classify(of(std::string(64 * 1024, '[')), 1 << 20).label, "json");
     // Objects and arrays interleaved, closed in the wrong order at the very end.
     std::string mixed;
-    for (int i = 0; i < 5000; ++i) mixed += "{\"a\":[";
+    for (int i = 0; i < 1500; ++i) mixed += "{\"a\":[";
     std::string closing;
-    for (int i = 0; i < 5000; ++i) closing += "]}";
+    for (int i = 0; i < 1500; ++i) closing += "]}";
     EXPECT_EQ(classify(mixed + closing).label, "json");
     closing[closing.size() - 1] = ']';
     EXPECT_NE(classify(mixed + closing).label, "json");

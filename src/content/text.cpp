@@ -230,6 +230,16 @@ void describe(const text_row& r, const text_finding& f, const text_scan& scan, c
     if (l.overstriking) w.put(", with overstriking");
 }
 
+// The markup and JSON readers look at the first 16 KiB: a form that holds that far holds, and
+// the bound keeps the worst window (64 KiB of brackets) well under a millisecond.
+constexpr uint64_t form_prefix = 16 * 1024;
+
+byte_span form_span(byte_span s, bool& cut) {
+    if (s.size() <= form_prefix) return s;
+    cut = true;
+    return sub_span(s, 0, form_prefix);
+}
+
 byte_span skip_white(byte_span s) {
     uint64_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f')) ++i;
@@ -244,15 +254,17 @@ void judge(const text_scan& scan, text_finding& f) {
         f.kind = text_kind::php;
         return;
     }
+    bool cut = scan.cut;
+    const byte_span form = form_span(start, cut);
     if (text_util::at(start, 0) == '<') {
         text_kind kind = text_kind::xml;
-        if (scan_markup(start, scan.cut, kind)) {
+        if (scan_markup(form, cut, kind)) {
             f.kind = kind;
             return;
         }
     }
     if (text_util::at(start, 0) == '{' || text_util::at(start, 0) == '[') {
-        const json_result j = scan_json(start, scan.cut);
+        const json_result j = scan_json(form, cut);
         if (j.shape == json_shape::ndjson) {
             f.kind = text_kind::ndjson;
             return;

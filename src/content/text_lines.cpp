@@ -14,7 +14,7 @@ using namespace text_util;
 namespace {
 
 // Enough lines to see a file's character, and a bound on the walk for files of many short lines.
-constexpr unsigned max_lines = 2000;
+constexpr unsigned max_lines = 500;
 
 void set_lead(text_finding& out, const char* lead) {
     std::strncpy(out.lead, lead, text_lead_size - 1);

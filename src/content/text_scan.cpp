@@ -5,17 +5,20 @@
 
 namespace {
 
-enum : uint8_t { never = 0, ascii = 1, high = 2 };
+// printable: the bytes of most lines, which the walk passes with one test; layout: the other
+// bytes text holds (BEL, BS, LF, VT, FF, CR, ESC); the other C0 controls and DEL mark binary data.
+enum : uint8_t { never = 0, printable = 1, layout = 2, high = 3 };
 
-// Which bytes plain text holds: the printable ASCII range, the layout controls (BEL, BS, HT,
-// LF, VT, FF, CR) and ESC; the other C0 controls and DEL mark binary data.
 constexpr std::array<uint8_t, 256> byte_classes = [] {
     std::array<uint8_t, 256> table{};
-    for (unsigned b = 0x20; b < 0x7f; ++b) table[b] = ascii;
-    for (unsigned b : {0x07u, 0x08u, 0x09u, 0x0au, 0x0bu, 0x0cu, 0x0du, 0x1bu}) table[b] = ascii;
+    for (unsigned b = 0x20; b < 0x7f; ++b) table[b] = printable;
+    table['\t'] = printable;
+    for (unsigned b : {0x07u, 0x08u, 0x0au, 0x0bu, 0x0cu, 0x0du, 0x1bu}) table[b] = layout;
     for (unsigned b = 0x80; b < 0x100; ++b) table[b] = high;
     return table;
 }();
+
+bool text_char(uint32_t c) { return c < 0x80 && (byte_classes[c] == printable || byte_classes[c] == layout); }
 
 // A few stray controls in a long text (a form feed gone wrong, a pasted escape) do not make it
 // binary; one in 4 KiB is far below what compressed or random data holds (one byte in eight).
@@ -71,19 +74,27 @@ struct byte_pass {
 byte_pass pass_bytes(byte_span s, bool cut) {
     byte_pass p;
     line_stats& lines = p.bytes_lines;
-    uint64_t line_bytes = 0, line_chars = 0;
+    uint64_t line_bytes = 0, line_continuations = 0;
     bool pending_cr = false;
+    // Set while a CR or an unfinished UTF-8 sequence waits for the next byte.
+    bool attention = false;
     auto end_line = [&] {
         if (line_bytes > lines.longest) lines.longest = line_bytes;
-        if (line_chars > p.longest_chars) p.longest_chars = line_chars;
-        line_bytes = line_chars = 0;
+        if (line_bytes - line_continuations > p.longest_chars) p.longest_chars = line_bytes - line_continuations;
+        line_bytes = line_continuations = 0;
     };
     for (uint8_t b : s) {
+        if (byte_classes[b] == printable && !attention) {
+            ++line_bytes;
+            continue;
+        }
+        attention = false;
         if (pending_cr && b != '\n') {
             ++lines.cr;
             pending_cr = false;
         }
         if (b == '\n') {
+            if (p.utf8.valid && p.utf8.need > 0) p.utf8.valid = false;
             if (pending_cr) {
                 ++lines.crlf;
                 pending_cr = false;
@@ -94,7 +105,9 @@ byte_pass pass_bytes(byte_span s, bool cut) {
             continue;
         }
         if (b == '\r') {
+            if (p.utf8.valid && p.utf8.need > 0) p.utf8.valid = false;
             pending_cr = true;
+            attention = true;
             end_line();
             continue;
         }
@@ -110,9 +123,12 @@ byte_pass pass_bytes(byte_span s, bool cut) {
         } else if (b == 0x08) {
             lines.overstriking = true;
         }
-        if (p.utf8.valid) utf8_step(p.utf8, b);
+        if (p.utf8.valid) {
+            utf8_step(p.utf8, b);
+            attention = p.utf8.need > 0;
+        }
         ++line_bytes;
-        if ((b & 0xc0) != 0x80) ++line_chars;
+        if ((b & 0xc0) == 0x80) ++line_continuations;
     }
     if (pending_cr && !cut) ++lines.cr;
     end_line();
@@ -142,7 +158,7 @@ bool looks_wide(byte_span s, const wide_form& form) {
         uint64_t v = 0;
         if (!load_uint(s, i * form.unit, form.unit, form.big_endian, v)) break;
         if (v == 0) return false;
-        if (v < 0x80 && byte_classes[v] == ascii) ++ascii_units;
+        if (text_char(static_cast<uint32_t>(v))) ++ascii_units;
     }
     return ascii_units * 4 >= n * 3;
 }

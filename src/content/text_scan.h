@@ -31,8 +31,9 @@ struct text_scan {
     line_stats lines;
 };
 
-// Size of the buffer a wide text is transcoded into: a 64 KiB window of UTF-16 ASCII fits.
-inline constexpr std::size_t text_transcode_size = 32 * 1024;
+// Size of the buffer a wide text is transcoded into: enough for every cue; what lies past it is
+// read as if the window ended there.
+inline constexpr std::size_t text_transcode_size = 16 * 1024;
 
 // True when window (the first bytes of a file of size bytes) is text; fills out. A wide text is
 // transcoded into scratch, which out.body then points into.

@@ -1,6 +1,7 @@
 // Small bounded helpers the text cues share: lines of a span, and tests on a line's text.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -59,7 +60,16 @@ inline bool is_alnum(int c) { return is_alpha(c) || is_digit(c); }
 inline bool is_ident(int c) { return is_alnum(c) || c == '_'; }
 inline bool is_hex(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
 
-inline bool starts(byte_span s, std::string_view text) { return bytes_equal(s, 0, text); }
+// The per-line tests compare a few bytes many times over; std::equal on spans of checked size
+// costs less than a call to memcmp or memmem for such short texts.
+inline bool same(byte_span s, std::string_view text) {
+    return s.size() == text.size() &&
+           std::equal(s.begin(), s.end(), text.begin(), [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+}
+
+inline bool starts(byte_span s, std::string_view text) {
+    return s.size() >= text.size() && same(s.first(text.size()), text);
+}
 
 inline bool starts_nocase(byte_span s, std::string_view text) {
     if (s.size() < text.size()) return false;
@@ -69,14 +79,18 @@ inline bool starts_nocase(byte_span s, std::string_view text) {
 }
 
 inline bool ends(byte_span s, std::string_view text) {
-    return s.size() >= text.size() && bytes_equal(s, s.size() - text.size(), text);
+    return s.size() >= text.size() && same(s.last(text.size()), text);
 }
 
-inline bool contains(byte_span s, std::string_view text) { return find_text(s, 0, text) < s.size(); }
-
-inline bool equals(byte_span s, std::string_view text) {
-    return s.size() == text.size() && bytes_equal(s, 0, text);
+inline bool contains(byte_span s, std::string_view text) {
+    if (text.empty()) return true;
+    const uint8_t first = static_cast<uint8_t>(text[0]);
+    for (uint64_t i = find_byte(s, 0, first); i < s.size(); i = find_byte(s, i + 1, first))
+        if (s.size() - i >= text.size() && same(sub_span(s, i, text.size()), text)) return true;
+    return false;
 }
+
+inline bool equals(byte_span s, std::string_view text) { return same(s, text); }
 
 inline uint64_t indent_of(byte_span s) {
     uint64_t i = 0;
