@@ -1,9 +1,6 @@
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
 #include <cstring>
-#ifdef TEXT_DEBUG
-#include <cstdio>
-#endif
 #include <string_view>
 
 #include "content/text_cues.h"
@@ -756,7 +753,6 @@ text_kind delimited(byte_span body, bool cut) {
         uint64_t expected = 0;
         bool consistent = true, quoted = false;
         uint64_t count = 0;
-        bool any_quote = false;
         while (rows < 50 && lines.next(line)) {
             if (cut && !lines.terminated()) break;
             if (sep == '\t' && at(line, 0) == '\t') {
@@ -766,7 +762,6 @@ text_kind delimited(byte_span body, bool cut) {
             for (uint8_t c : line) {
                 if (c == '"') {
                     quoted = !quoted;
-                    any_quote = true;
                 } else if (c == sep && !quoted) {
                     ++count;
                 }
@@ -782,7 +777,6 @@ text_kind delimited(byte_span body, bool cut) {
             ++rows;
             if (!consistent) break;
         }
-        (void)any_quote;
         if (consistent && rows >= 2 && expected >= 1 && !quoted) {
             if (sep == '\t') return text_kind::tsv;
             // A semicolon ends statements; only tables of several columns count.
@@ -895,10 +889,6 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
             second = s.points;
         }
     }
-#ifdef TEXT_DEBUG
-    for (score& s : scores) if (s.points) std::fprintf(stderr, "score %d %u\n", int(s.kind), s.points);
-    std::fprintf(stderr, "need %u second %u prose %u nonblank %u\n", need, second, k.prose, k.nonblank);
-#endif
     // C and C++ headers: include guards and declarations are strong even in few lines.
     // The cues must also be dense enough: a few code-like lines in a long document do not make
     // it code.
