@@ -1,0 +1,953 @@
+// Text formats told by their lines: one walk over the lines counts the cues of each form, and a
+// fixed order of decisions weighs them, the forms with exact marks first.
+#include <cstring>
+#include <string_view>
+
+#include "content/text_cues.h"
+#include "content/text_util.h"
+
+using namespace text_util;
+
+namespace {
+
+// Enough lines to see a file's character, and a bound on the walk for files of many short lines.
+constexpr unsigned max_lines = 500;
+
+void set_lead(text_finding& out, const char* lead) {
+    std::strncpy(out.lead, lead, text_lead_size - 1);
+    out.lead[text_lead_size - 1] = '\0';
+}
+
+unsigned words_before(byte_span t, uint64_t end) {
+    unsigned words = 0;
+    bool in_word = false;
+    for (uint64_t i = 0; i < end; ++i) {
+        const bool space = is_space(at(t, i));
+        if (!space && !in_word) ++words;
+        in_word = !space;
+    }
+    return words;
+}
+
+bool word_is(byte_span s, std::string_view word) {
+    return starts(s, word) && !is_ident(at(s, word.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records with an exact form.
+
+// An NMEA 0183 sentence: '$' or '!', a talker and sentence name, fields, and "*hh", the XOR of
+// every byte between the lead character and the star.
+bool nmea_sentence(byte_span t) {
+    if (at(t, 0) != '$' && at(t, 0) != '!') return false;
+    uint64_t i = 1;
+    while (is_alnum(at(t, i)) && i < 12) ++i;
+    if (i < 4 || at(t, i) != ',') return false;
+    const uint64_t star = find_byte(t, 1, '*');
+    if (star >= t.size() || star + 3 != t.size()) return false;
+    uint8_t sum = 0;
+    for (uint64_t k = 1; k < star; ++k) sum = static_cast<uint8_t>(sum ^ at(t, k));
+    const int h = at(t, star + 1), l = at(t, star + 2);
+    if (!is_hex(h) || !is_hex(l)) return false;
+    auto value = [](int c) { return is_digit(c) ? c - '0' : lower(c) - 'a' + 10; };
+    return (value(h) << 4 | value(l)) == sum;
+}
+
+// "00:00:01,000 --> 00:00:02,500", as SubRip cues time themselves (WebVTT uses a dot).
+bool srt_timing(byte_span t) {
+    auto stamp = [&](uint64_t p) {
+        return is_digit(at(t, p)) && is_digit(at(t, p + 1)) && at(t, p + 2) == ':' && is_digit(at(t, p + 3)) &&
+               is_digit(at(t, p + 4)) && at(t, p + 5) == ':' && is_digit(at(t, p + 6)) &&
+               is_digit(at(t, p + 7)) && (at(t, p + 8) == ',' || at(t, p + 8) == '.') &&
+               is_digit(at(t, p + 9)) && is_digit(at(t, p + 10)) && is_digit(at(t, p + 11));
+    };
+    return stamp(0) && bytes_equal(t, 12, " --> ") && stamp(17);
+}
+
+bool all_digits(byte_span t) {
+    if (t.empty()) return false;
+    for (uint8_t c : t)
+        if (!is_digit(c)) return false;
+    return true;
+}
+
+// passwd: name:password:uid:gid:gecos:home:shell; group: name:password:gid:members.
+unsigned field_count(byte_span t) {
+    unsigned n = 1;
+    for (uint8_t c : t) n += c == ':';
+    return n;
+}
+
+byte_span field(byte_span t, unsigned index) {
+    uint64_t start = 0;
+    for (unsigned k = 0; k < index; ++k) {
+        const uint64_t colon = find_byte(t, start, ':');
+        if (colon >= t.size()) return {};
+        start = colon + 1;
+    }
+    const uint64_t end = find_byte(t, start, ':');
+    return sub_span(t, start, end - start);
+}
+
+// An RFC 822 header line: a field name of letters, digits and hyphens, a colon, a space.
+bool header_line(byte_span t) {
+    uint64_t i = 0;
+    while (is_alnum(at(t, i)) || at(t, i) == '-') ++i;
+    return i > 0 && is_alpha(at(t, 0)) && at(t, i) == ':' && (at(t, i + 1) == ' ' || at(t, i + 1) == '\t');
+}
+
+constexpr std::string_view mail_headers[] = {
+    "From:", "To:", "Subject:", "Date:", "Received:", "Return-Path:", "Message-ID:", "Message-Id:",
+    "MIME-Version:", "Delivered-To:", "Reply-To:", "Cc:", "Content-Type:", "X-Mailer:",
+    "In-Reply-To:", "References:", "Sender:", "Path:", "Newsgroups:", "Content-Transfer-Encoding:",
+    "User-Agent:", "Organization:", "X-Original-To:", "Envelope-to:",
+};
+
+bool mail_header(byte_span t) {
+    for (std::string_view h : mail_headers)
+        if (starts_nocase(t, h)) return true;
+    return false;
+}
+
+// The first block of a message: header lines (with folded continuations) up to a blank line.
+// A message has several headers that mail carries, where a Debian control file or an HTTP
+// dump has few or none.
+bool message_headers(byte_span body, bool skip_first) {
+    line_walker lines(body);
+    byte_span line;
+    if (skip_first && !lines.next(line)) return false;
+    unsigned headers = 0, known = 0, examined = 0;
+    while (lines.next(line) && examined++ < 60) {
+        if (trim(line).empty()) break;
+        if (is_space(at(line, 0)) && headers > 0) continue;
+        if (!header_line(line)) return false;
+        ++headers;
+        if (mail_header(line)) ++known;
+    }
+    return known >= 3 && known * 2 >= headers;
+}
+
+// "From sender date", the separator line of an mbox, with a time in it.
+bool mbox_from_line(byte_span t) {
+    if (!starts(t, "From ") || t.size() < 20) return false;
+    const uint64_t colon = find_byte(t, 5, ':');
+    return colon < t.size() && is_digit(at(t, colon - 1)) && is_digit(at(t, colon + 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TOML values and keys.
+
+bool toml_bare_key(byte_span k) {
+    if (k.empty()) return false;
+    for (uint8_t c : k)
+        if (!is_ident(c) && c != '-' && c != '.' && c != '"') return false;
+    return true;
+}
+
+// A value TOML accepts on one line: a string, a number, a boolean, a date, an array or an
+// inline table (the last two only opened here).
+bool toml_value(byte_span v) {
+    v = trim(v);
+    // A trailing comment is no part of the value.
+    if (v.empty()) return false;
+    const int c = at(v, 0);
+    if (c == '"' || c == '\'') {
+        if (starts(v, "\"\"\"") || starts(v, "'''")) return true;
+        const uint64_t close = find_byte(v, 1, static_cast<uint8_t>(c));
+        if (close >= v.size()) return false;
+        const byte_span rest = trim(tail_span(v, close + 1));
+        return rest.empty() || at(rest, 0) == '#';
+    }
+    if (c == '[' || c == '{') return true;
+    const uint64_t hash = find_byte(v, 0, '#');
+    const byte_span word = trim(sub_span(v, 0, hash));
+    if (equals(word, "true") || equals(word, "false") || equals(word, "inf") || equals(word, "nan")) return true;
+    if (word.empty()) return false;
+    // Numbers and dates: digits with signs, dots, underscores, exponents, dashes, colons, T, Z.
+    if (!is_digit(at(word, 0)) && at(word, 0) != '+' && at(word, 0) != '-') return false;
+    for (uint8_t d : word)
+        if (!is_digit(d) && std::string_view("+-._:eExobTZ").find(static_cast<char>(d)) == std::string_view::npos &&
+            !is_hex(d))
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The counts of one walk.
+
+struct cues {
+    unsigned lines = 0, blank = 0, nonblank = 0, prose = 0, comment = 0;
+    byte_span first;  // the first line that is not blank
+
+    // C family
+    unsigned c_include = 0, cpp_include = 0, c_pp = 0, cpp = 0, c_decl = 0, semicolon = 0, brace = 0;
+    unsigned block_comment = 0, line_comment = 0;
+    // scripting and other languages
+    unsigned py = 0, py_strong = 0;
+    unsigned perl = 0, perl_strong = 0;
+    unsigned ruby = 0, ruby_strong = 0, end_kw = 0;
+    unsigned lua = 0, lua_strong = 0;
+    unsigned js = 0, js_strong = 0, ts = 0;
+    unsigned java = 0, java_strong = 0;
+    unsigned go_package = 0, go = 0;
+    unsigned rust = 0;
+    unsigned sh = 0;
+    unsigned php = 0;
+    unsigned pascal = 0, pascal_strong = 0;
+    unsigned vim = 0, vim_strong = 0;
+    unsigned css_decl = 0, css_rule = 0, css_strong = 0;
+    unsigned sql = 0;
+    unsigned tex = 0, tex_class = 0, latex209 = 0;
+    unsigned bib = 0;
+    unsigned diff_pair = 0, diff_hunk = 0, diff_cmd = 0, diff_index = 0;
+    unsigned m4 = 0;
+    unsigned make_rule = 0, make_recipe = 0, make_assign = 0, make_assign_strong = 0, make_strong = 0,
+             make_directive = 0;
+    unsigned cmake = 0, cmake_strong = 0;
+    unsigned po_msgid = 0, po_msgstr = 0;
+    unsigned nmea_ok = 0, nmea_like = 0;
+    unsigned troff = 0, troff_th = 0;
+    unsigned md_heading = 0, md_subheading = 0, md_fence = 0, md_list = 0, md_link = 0, md_setext = 0,
+             md_table = 0, md_emph = 0, rst = 0;
+    unsigned yaml_kv = 0, yaml_list = 0, yaml_nested = 0, yaml_other = 0, yaml_doc = 0, yaml_tab = 0,
+             yaml_scalar = 0;
+    unsigned ini_section = 0, ini_kv = 0, ini_other = 0, ini_semicolon = 0;
+    unsigned toml_ok = 0, toml_bad = 0, toml_table_array = 0;
+    unsigned passwd = 0, group = 0, colon_other = 0;
+    byte_span first_section;
+};
+
+// The previous lines a line is read against.
+struct context {
+    byte_span previous;       // the previous line that is not blank
+    bool previous_blank = true;
+    bool after_rule = false;  // in a makefile rule: the previous line was a rule or a recipe
+    bool after_minus = false;  // the previous line began "--- " (a diff's old-file line)
+    uint64_t open_indent = 0;  // the indent of the last YAML key whose value follows below
+    bool open_block = false;
+    bool in_scalar = false;    // inside a YAML block scalar ("key: |")
+    uint64_t scalar_indent = 0;
+    bool in_block_comment = false;
+    // Inside a CMake "#[[ ... ]]" or Lua "--[[ ... ]]" comment, whose close is "]" then as many
+    // '=' as the opening had, then "]".
+    bool in_bracket_comment = false;
+    unsigned bracket_level = 0;
+};
+
+// The level of a bracket opening at p ("[[" is 0, "[==[" is 2); -1 when none stands there.
+int bracket_opening(byte_span t, uint64_t p) {
+    if (at(t, p) != '[') return -1;
+    unsigned level = 0;
+    while (at(t, p + 1 + level) == '=' && level < 256) ++level;
+    return at(t, p + 1 + level) == '[' ? static_cast<int>(level) : -1;
+}
+
+bool bracket_closes(byte_span t, unsigned level) {
+    for (uint64_t at_close = find_byte(t, 0, ']'); at_close < t.size(); at_close = find_byte(t, at_close + 1, ']')) {
+        unsigned n = 0;
+        while (at(t, at_close + 1 + n) == '=') ++n;
+        if (n == level && at(t, at_close + 1 + n) == ']') return true;
+    }
+    return false;
+}
+
+bool prose_line(byte_span t) {
+    if (t.size() < 40 || !is_alpha(at(t, 0))) return false;
+    unsigned spaces = 0, letters = 0;
+    for (uint8_t c : t) {
+        spaces += c == ' ';
+        letters += is_alpha(c);
+    }
+    const int last = at(t, t.size() - 1);
+    return spaces >= 6 && letters * 10 >= t.size() * 7 && last != ';' && last != '{' && last != ')';
+}
+
+void c_family(byte_span t, cues& k) {
+    if (at(t, 0) == '#') {
+        const byte_span d = trim_start(tail_span(t, 1));
+        if (keyword(d, "include") || starts(d, "include<") || starts(d, "include\"")) {
+            const byte_span target = trim_start(tail_span(d, 7));
+            const int open = at(target, 0);
+            if (open == '<' || open == '"') {
+                ++k.c_include;
+                const uint64_t close = find_byte(target, 1, open == '<' ? '>' : '"');
+                const byte_span name = sub_span(target, 1, close - 1);
+                if (close < target.size() &&
+                    (ends(name, ".hpp") || ends(name, ".hh") || ends(name, ".hxx") || ends(name, ".h++") ||
+                     (!contains(name, ".") && !contains(name, "/") && open == '<')))
+                    ++k.cpp_include;
+            }
+        } else if (keyword(d, "define") || keyword(d, "ifndef") || keyword(d, "ifdef") || word_is(d, "endif") ||
+                   keyword(d, "pragma") || keyword(d, "undef") || keyword(d, "elif") || keyword(d, "error")) {
+            ++k.c_pp;
+        }
+        return;
+    }
+    if (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
+        starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
+        contains(t, "std::") || starts(t, "virtual ") || contains(t, "template<") || contains(t, "template <") ||
+        (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || contains(t, " : public "))) ||
+        ends(t, " override;") || ends(t, " noexcept;") || contains(t, "nullptr") || starts(t, "constexpr "))
+        ++k.cpp;
+    static constexpr std::string_view decls[] = {
+        "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
+        "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
+    };
+    for (std::string_view d : decls)
+        if (starts(t, d)) {
+            ++k.c_decl;
+            break;
+        }
+}
+
+void scripting(byte_span t, cues& k) {
+    const bool colon_end = ends(t, ":");
+    // Python
+    if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end &&
+        !contains(t, "{"))
+        ++k.py_strong;
+    else if ((keyword(t, "def") || starts(t, "async def ")) && contains(t, ") -> ") && ends(t, ": ..."))
+        ++k.py_strong;
+    else if (keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\""))
+        ++k.py_strong;
+    else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
+             (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
+        ++k.py_strong;
+    else if (keyword(t, "import") && !ends(t, ";") && !contains(t, " from ") && !contains(t, "{") &&
+             !contains(t, "\"") && !contains(t, "'") && !contains(t, "("))
+        ++k.py;
+    else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
+        ++k.py;
+
+    // Perl
+    if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
+        starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && contains(t, "::") && ends(t, ";")))
+        ++k.perl_strong;
+    else if ((keyword(t, "use") && ends(t, ";") && !contains(t, "std::") && !contains(t, "crate::") &&
+              !contains(t, "super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
+             (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
+             equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
+        ++k.perl;
+
+    // Ruby and Lua, which share "end"
+    if (equals(t, "end")) ++k.end_kw;
+    if (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
+        keyword(t, "elsif") || contains(t, " do |") || (keyword(t, "class") && contains(t, " < ") && !ends(t, "{")))
+        ++k.ruby_strong;
+    else if (starts(t, "require '") || starts(t, "puts ") ||
+             (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
+             (keyword(t, "def") && !colon_end && !contains(t, "{") && !contains(t, "=") && !contains(t, "->") &&
+              !ends(t, "...") && !ends(t, "\\")))
+        ++k.ruby;
+    if ((keyword(t, "local") && (starts(t, "local function ") || contains(t, " = "))) || keyword(t, "elseif") ||
+        (keyword(t, "function") && !contains(t, "{") && (contains(t, ".") || contains(t, ":")) && ends(t, ")")))
+        ++k.lua_strong;
+    else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
+        ++k.lua;
+
+    // JavaScript and TypeScript
+    if (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
+        equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
+        starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
+        (keyword(t, "import") && contains(t, " from ") && (contains(t, "'") || contains(t, "\""))) ||
+        starts(t, "console.log("))
+        ++k.js_strong;
+    else if ((keyword(t, "function") && contains(t, "(") && (ends(t, "{") || ends(t, ")"))) ||
+             starts(t, "async function ") ||
+             ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && contains(t, " = ") &&
+              ends(t, ";")) ||
+             contains(t, "require(") || contains(t, ") => {") || starts(t, "document.") || starts(t, "window."))
+        ++k.js;
+    if (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
+        (keyword(t, "interface") && ends(t, "{")) || contains(t, ": string;") || contains(t, ": number;") ||
+        contains(t, ": boolean;") || contains(t, "): void") || starts(t, "private readonly "))
+        ++k.ts;
+
+    // Java
+    if (keyword(t, "package") && ends(t, ";") && !contains(t, "::"))
+        ++k.java_strong;
+    else if ((keyword(t, "import") && ends(t, ";") && contains(t, ".") && !contains(t, "'") &&
+              !contains(t, "\"") && !contains(t, "{")) ||
+             starts(t, "public class ") || starts(t, "public final class ") ||
+             starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
+             starts(t, "private static final ") || starts(t, "public static void main"))
+        ++k.java;
+
+    // Go
+    if (keyword(t, "package")) {
+        const byte_span name = leading_word(trim_start(tail_span(t, 8)));
+        if (!name.empty() && 8 + name.size() == t.size()) ++k.go_package;
+    }
+    if ((keyword(t, "func") && contains(t, "(")) || equals(t, "import (") || starts(t, "import \"") ||
+        (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {"))))
+        ++k.go;
+
+    // Rust
+    if (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
+        starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
+        starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
+        starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use "))
+        ++k.rust;
+
+    // Shell without a #! line
+    if (ends(t, "; then") || equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
+        ends(t, "; do") || (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))
+        ++k.sh;
+
+    if (starts(t, "<?php")) ++k.php;
+
+    // Pascal
+    if ((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";"))
+        ++k.pascal_strong;
+    else if (equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
+             ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && contains(t, ")")))
+        ++k.pascal_strong;
+    else if (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface"))
+        ++k.pascal;
+
+    // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
+    if (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
+        keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
+        starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
+        starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") || starts(t, "hi def link "))
+        ++k.vim_strong;
+    else if ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
+             equals(t, "endwhile") || keyword(t, "call"))
+        ++k.vim;
+}
+
+void css_and_sql(byte_span line, byte_span t, cues& k) {
+    if (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
+        starts(t, "@keyframes ") || starts(t, "@supports "))
+        ++k.css_strong;
+    if (indent_of(line) > 0 && ends(t, ";")) {
+        uint64_t i = 0;
+        while ((at(t, i) >= 'a' && at(t, i) <= 'z') || at(t, i) == '-') ++i;
+        if (i > 1 && at(t, i) == ':' && !contains(t, "(") ) ++k.css_decl;
+        else if (i > 1 && at(t, i) == ':' && (contains(t, "url(") || contains(t, "rgb"))) ++k.css_decl;
+    }
+    if (ends(t, "{") && !contains(t, "(") && !contains(t, "=") && !contains(t, ";")) {
+        const int c = at(t, 0);
+        if (c == '.' || c == '#' || c == '*' || c == ':' || c == '[' || (c >= 'a' && c <= 'z')) ++k.css_rule;
+    }
+    static constexpr std::string_view sql_starts[] = {
+        "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
+        "CREATE DATABASE", "CREATE SCHEMA", "CREATE SEQUENCE", "CREATE OR REPLACE", "CREATE TYPE",
+        "CREATE FUNCTION", "INSERT INTO", "DROP TABLE", "ALTER TABLE", "BEGIN TRANSACTION", "PRAGMA ",
+        "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
+    };
+    for (std::string_view s : sql_starts)
+        if (starts_nocase(t, s)) {
+            ++k.sql;
+            break;
+        }
+}
+
+void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
+    // TeX
+    if (at(t, 0) == '\\') {
+        if (starts(t, "\\documentclass")) ++k.tex_class;
+        else if (starts(t, "\\documentstyle")) ++k.latex209;
+        else if (starts(t, "\\begin{") || starts(t, "\\usepackage") || starts(t, "\\section") ||
+                 starts(t, "\\chapter") || starts(t, "\\input") || starts(t, "\\def\\") ||
+                 starts(t, "\\newcommand") || starts(t, "\\end{") || starts(t, "\\item") ||
+                 starts(t, "\\subsection") || starts(t, "\\label{") || starts(t, "\\maketitle") ||
+                 starts(t, "\\title{") || starts(t, "\\author{"))
+            ++k.tex;
+    }
+    // BibTeX
+    if (at(line, 0) == '@') {
+        static constexpr std::string_view entries[] = {
+            "@article", "@book", "@inproceedings", "@incollection", "@misc", "@techreport", "@phdthesis",
+            "@mastersthesis", "@manual", "@online", "@string", "@preamble", "@inbook", "@proceedings",
+            "@unpublished", "@conference", "@booklet", "@software", "@comment",
+        };
+        for (std::string_view e : entries)
+            if (starts_nocase(t, e)) {
+                const byte_span rest = trim_start(tail_span(t, e.size()));
+                if (at(rest, 0) == '{' || at(rest, 0) == '(') ++k.bib;
+                break;
+            }
+    }
+    // troff requests and comments start at the line's first column.
+    if ((at(line, 0) == '.' || at(line, 0) == '\'') && line.size() >= 2) {
+        if (starts(tail_span(line, 1), "\\\"")) {
+            ++k.troff;
+        } else {
+            uint64_t i = 1;
+            while (is_alpha(at(line, i)) && i < 12) ++i;
+            if (i >= 2 && i <= 11 && (i == line.size() || is_space(at(line, i)))) {
+                ++k.troff;
+                if (starts(line, ".TH ") || starts(line, ".Dd ") || starts(line, ".Dt ")) ++k.troff_th;
+            }
+        }
+    }
+    // Markdown
+    if (at(line, 0) == '#') {
+        uint64_t i = 0;
+        while (at(line, i) == '#') ++i;
+        if (i <= 6 && at(line, i) == ' ' && is_alnum(at(line, i + 1)) && ctx.previous_blank) {
+            ++k.md_heading;
+            if (i >= 2) ++k.md_subheading;
+        }
+    }
+    if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
+    if (contains(t, "](") && contains(t, "[")) ++k.md_link;
+    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && indent_of(line) < 4) ++k.md_list;
+    if (at(t, 0) == '|' && ends(t, "|") && (contains(t, "---") || contains(t, " | "))) ++k.md_table;
+    if (contains(t, "**") || contains(t, "`")) ++k.md_emph;
+    if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
+        bool underline = true;
+        for (uint8_t c : t) underline = underline && c == t[0];
+        if (underline && at(ctx.previous, 0) != '-' && at(ctx.previous, 0) != '=') ++k.md_setext;
+    }
+    if (starts(t, ".. ") && (ends(t, "::") || contains(t, ":: ") || starts(t, ".. _"))) ++k.rst;
+}
+
+void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
+    // Makefiles
+    if (at(line, 0) == '\t') {
+        if (ctx.after_rule) ++k.make_recipe;
+    } else {
+        ctx.after_rule = false;
+    }
+    if (!is_space(at(line, 0)) && at(line, 0) != '#') {
+        uint64_t i = 0;
+        while (is_ident(at(t, i)) || at(t, i) == '.' || at(t, i) == '-' || at(t, i) == '/' || at(t, i) == '%' ||
+               at(t, i) == '$' || at(t, i) == '(' || at(t, i) == ')' || (at(t, i) == ' ' && i > 0))
+            ++i;
+        const int c = at(t, i);
+        const int n = at(t, i + 1);
+        if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
+            ++k.make_assign_strong;
+        } else if (i > 0 && c == ':' && n != '=' && at(t, 0) != '$' && words_before(t, i) <= 3) {
+            ++k.make_rule;
+            ctx.after_rule = true;
+        } else if (i > 0 && c == '=') {
+            ++k.make_assign;
+        }
+        if (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") || starts(t, ".PRECIOUS") ||
+            starts(t, ".INTERMEDIATE") || contains(t, "_SOURCES =") || contains(t, "_PROGRAMS =") ||
+            contains(t, "_LTLIBRARIES =") || starts(t, "SUBDIRS =") || starts(t, "AUTOMAKE_OPTIONS") ||
+            starts(t, "EXTRA_DIST ="))
+            ++k.make_strong;
+        if (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
+            equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
+            starts(t, "-include "))
+            ++k.make_directive;
+    }
+    // CMake: commands are words before a parenthesis, in any case.
+    static constexpr std::string_view cmake_commands[] = {
+        "project(", "add_executable(", "add_library(", "target_link_libraries(", "target_include_directories(",
+        "find_package(", "add_subdirectory(", "set(", "option(", "install(", "include(", "if(", "endif(",
+        "foreach(", "endforeach(", "message(", "add_definitions(", "add_custom_target(", "add_custom_command(",
+        "target_compile_options(", "target_compile_definitions(", "set_target_properties(", "add_test(",
+        "configure_file(", "include_directories(", "link_directories(", "file(", "function(", "endfunction(",
+        "macro(", "endmacro(", "else(", "elseif(", "list(", "string(", "get_filename_component(",
+    };
+    if (starts_nocase(t, "cmake_minimum_required(") || starts_nocase(t, "cmake_policy(")) {
+        ++k.cmake_strong;
+    } else {
+        for (std::string_view c : cmake_commands)
+            if (starts_nocase(t, c)) {
+                ++k.cmake;
+                break;
+            }
+    }
+    // M4 and autoconf
+    if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
+        starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
+        ++k.m4;
+    // gettext
+    if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
+    if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
+    // diff
+    if (starts(line, "--- ")) {
+        ctx.after_minus = true;
+        return;
+    }
+    if (starts(line, "+++ ") && ctx.after_minus) ++k.diff_pair;
+    if (starts(line, "@@ -") && contains(tail_span(line, 4), " @@")) ++k.diff_hunk;
+    if (starts(line, "diff --git ") || starts(line, "diff -u") || starts(line, "diff -r") ||
+        starts(line, "diff -N") || starts(line, "diff -c"))
+        ++k.diff_cmd;
+    if (starts(line, "Index: ")) ++k.diff_index;
+    ctx.after_minus = false;
+}
+
+void structured(byte_span line, byte_span t, context& ctx, cues& k) {
+    const uint64_t indent = indent_of(line);
+    // YAML
+    if (ctx.in_scalar && (indent > ctx.scalar_indent)) {
+        ++k.yaml_scalar;
+    } else {
+        ctx.in_scalar = false;
+        bool tab = false;
+        for (uint64_t i = 0; i < indent; ++i) tab = tab || at(line, i) == '\t';
+        if (tab) ++k.yaml_tab;
+        if (equals(t, "---") || starts(t, "--- ") || equals(t, "...")) {
+            ++k.yaml_doc;
+        } else {
+            byte_span rest = t;
+            const bool list = starts(t, "- ") || equals(t, "-");
+            if (list) {
+                ++k.yaml_list;
+                rest = trim_start(tail_span(t, 1));
+            }
+            uint64_t i = 0;
+            if (at(rest, 0) == '"' || at(rest, 0) == '\'') {
+                const uint64_t close = find_byte(rest, 1, static_cast<uint8_t>(at(rest, 0)));
+                i = close < rest.size() ? close + 1 : rest.size();
+            } else {
+                while (is_ident(at(rest, i)) || at(rest, i) == '-' || at(rest, i) == '.' || at(rest, i) == '/')
+                    ++i;
+            }
+            const bool kv = i > 0 && at(rest, i) == ':' && (i + 1 == rest.size() || is_space(at(rest, i + 1)));
+            const bool opens_block = kv && trim(tail_span(rest, i + 1)).empty();
+            if (kv) {
+                ++k.yaml_kv;
+                const byte_span value = trim(tail_span(rest, i + 1));
+                if (equals(value, "|") || equals(value, ">") || equals(value, "|-") || equals(value, ">-") ||
+                    equals(value, "|+") || equals(value, ">+")) {
+                    ctx.in_scalar = true;
+                    ctx.scalar_indent = indent;
+                }
+                if (ends(t, ";") || ends(t, "{")) ++k.yaml_other;
+            } else if (!list) {
+                ++k.yaml_other;
+            }
+            if ((kv || list) && ctx.open_block && indent > ctx.open_indent) ++k.yaml_nested;
+            if (list && indent == ctx.open_indent && ctx.open_block) ++k.yaml_nested;  // "key:\n- item"
+            if (opens_block) {
+                ctx.open_block = true;
+                ctx.open_indent = indent;
+            } else if (indent <= ctx.open_indent) {
+                ctx.open_block = ctx.open_block && indent == ctx.open_indent && list;
+            }
+        }
+    }
+    // INI and TOML
+    if (at(t, 0) == '[' && ends(t, "]") && t.size() > 2) {
+        if (starts(t, "[[") && ends(t, "]]")) ++k.toml_table_array;
+        else if (!contains(t, "=") && !contains(t, ",")) ++k.ini_section;
+        else ++k.ini_other;
+        if (k.first_section.empty()) k.first_section = t;
+    } else if (at(t, 0) == ';') {
+        ++k.ini_semicolon;
+    } else {
+        const uint64_t eq = find_byte(t, 0, '=');
+        if (eq < t.size() && eq > 0) {
+            const byte_span key = trim(sub_span(t, 0, eq));
+            bool plain_key = !key.empty();
+            for (uint8_t c : key)
+                plain_key = plain_key && (is_ident(c) || c == '-' || c == '.' || c == ' ' || c == '[' ||
+                                          c == ']' || c == '@' || c == '/' || c == '"' || c == '$' ||
+                                          c == '*' || c == ':' || c == '%' || c == '{' || c == '}');
+            if (plain_key) {
+                ++k.ini_kv;
+                if (toml_bare_key(key) && toml_value(tail_span(t, eq + 1))) ++k.toml_ok;
+                else ++k.toml_bad;
+            } else {
+                ++k.ini_other;
+            }
+        } else {
+            ++k.ini_other;
+        }
+    }
+    // passwd and group
+    const unsigned fields = field_count(t);
+    if (fields == 7 && all_digits(field(t, 2)) && all_digits(field(t, 3)))
+        ++k.passwd;
+    else if (fields == 4 && all_digits(field(t, 2)) && !contains(t, " "))
+        ++k.group;
+    else
+        ++k.colon_other;
+    // NMEA
+    if (at(t, 0) == '$' || at(t, 0) == '!') {
+        ++k.nmea_like;
+        if (nmea_sentence(t)) ++k.nmea_ok;
+    }
+}
+
+void walk(byte_span body, bool cut, cues& k) {
+    line_walker lines(body);
+    byte_span line;
+    context ctx;
+    while (k.lines < max_lines && lines.next(line)) {
+        // A line the window cut short may end anywhere; it is no evidence against a form.
+        if (cut && !lines.terminated()) break;
+        ++k.lines;
+        line = trim_end(line);
+        const byte_span t = trim_start(line);
+        if (t.empty()) {
+            ++k.blank;
+            ctx.previous_blank = true;
+            if (ctx.in_scalar) ++k.yaml_scalar;
+            continue;
+        }
+        ++k.nonblank;
+        if (k.first.empty()) k.first = line;
+        if (prose_line(t)) ++k.prose;
+
+        if (ctx.in_bracket_comment) {
+            ++k.block_comment;
+            if (bracket_closes(t, ctx.bracket_level)) ctx.in_bracket_comment = false;
+            ctx.previous = line;
+            ctx.previous_blank = false;
+            continue;
+        }
+        {
+            const uint64_t open = starts(t, "#[") ? 1 : starts(t, "--[") ? 2 : 0;
+            const int level = open > 0 ? bracket_opening(t, open) : -1;
+            if (level >= 0) {
+                ++k.block_comment;
+                if (open == 2) ++k.lua;
+                if (!bracket_closes(tail_span(t, open + 2 + static_cast<unsigned>(level)), static_cast<unsigned>(level))) {
+                    ctx.in_bracket_comment = true;
+                    ctx.bracket_level = static_cast<unsigned>(level);
+                }
+                ctx.previous = line;
+                ctx.previous_blank = false;
+                continue;
+            }
+        }
+        // Comments of the C family hide code-like words.
+        if (ctx.in_block_comment) {
+            ++k.block_comment;
+            if (contains(t, "*/")) ctx.in_block_comment = false;
+            ctx.previous = line;
+            ctx.previous_blank = false;
+            continue;
+        }
+        if (starts(t, "/*")) {
+            ++k.block_comment;
+            ctx.in_block_comment = !contains(t, "*/");
+        } else if (starts(t, "//")) {
+            ++k.line_comment;
+        } else {
+            if (ends(t, ";")) ++k.semicolon;
+            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || ends(t, "{")) ++k.brace;
+            c_family(t, k);
+            scripting(t, k);
+            css_and_sql(line, t, k);
+        }
+        const bool hash_comment = at(t, 0) == '#';
+        if (hash_comment) ++k.comment;
+        documents(line, t, ctx, k);
+        build_files(line, t, ctx, k);
+        if (!hash_comment) structured(line, t, ctx, k);
+        ctx.previous = line;
+        ctx.previous_blank = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decisions.
+
+// Counts of separators outside quotes for the first lines of a delimited table.
+text_kind delimited(byte_span body, bool cut) {
+    for (const uint8_t sep : {static_cast<uint8_t>(','), static_cast<uint8_t>('\t'), static_cast<uint8_t>(';')}) {
+        line_walker lines(body);
+        byte_span line;
+        unsigned rows = 0;
+        uint64_t expected = 0;
+        bool consistent = true, quoted = false;
+        uint64_t count = 0;
+        while (rows < 50 && lines.next(line)) {
+            if (cut && !lines.terminated()) break;
+            if (sep == '\t' && at(line, 0) == '\t') {
+                consistent = false;
+                break;
+            }
+            for (uint8_t c : line) {
+                if (c == '"') {
+                    quoted = !quoted;
+                } else if (c == sep && !quoted) {
+                    ++count;
+                }
+            }
+            if (quoted) continue;  // a quoted field goes on over the line break
+            if (trim(line).empty() && count == 0) {
+                if (rows > 0) break;
+                continue;
+            }
+            if (rows == 0) expected = count;
+            else if (count != expected) consistent = false;
+            count = 0;
+            ++rows;
+            if (!consistent) break;
+        }
+        if (consistent && rows >= 2 && expected >= 1 && !quoted) {
+            if (sep == '\t') return text_kind::tsv;
+            // A semicolon ends statements; only tables of several columns count.
+            if (sep == ';' && expected < 2) continue;
+            return text_kind::csv;
+        }
+    }
+    return text_kind::plain;
+}
+
+struct score {
+    text_kind kind;
+    unsigned points;
+    const char* lead;
+};
+
+void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
+    const byte_span first = trim(k.first);
+    const unsigned code_lines = k.nonblank - k.comment - k.block_comment - k.line_comment;
+    auto found = [&](text_kind kind, const char* lead = nullptr) {
+        out.kind = kind;
+        if (lead != nullptr) set_lead(out, lead);
+    };
+
+    // Exact first lines. zsh's autoloaded functions name their use on the first line.
+    if (starts(first, "#compdef ") || equals(first, "#autoload") || starts(first, "#autoload ")) return found(text_kind::zsh);
+    if (starts(first, "WEBVTT") && (first.size() == 6 || is_space(at(first, 6)))) return found(text_kind::vtt);
+    if (starts_nocase(first, "BEGIN:VCARD")) return found(text_kind::vcard);
+    if (starts_nocase(first, "BEGIN:VCALENDAR")) return found(text_kind::icalendar);
+    if (starts(first, "%YAML ")) return found(text_kind::yaml);
+
+    // diff before mail: git format-patch writes an mbox "From " line before the patch.
+    if ((k.diff_pair >= 1 && k.diff_hunk >= 1) || (k.diff_cmd >= 1 && k.diff_hunk >= 1) ||
+        (k.diff_index >= 1 && k.diff_pair >= 1))
+        return found(text_kind::diff, k.diff_cmd > 0 && starts(first, "diff --git") ? "git diff output"
+                                      : k.diff_hunk > 0 ? "unified diff output" : "diff output");
+    if (mbox_from_line(first) && message_headers(body, true)) return found(text_kind::mbox);
+    if (header_line(first) && message_headers(body, false)) return found(text_kind::email);
+
+    // SubRip: a cue number, then its timing.
+    if (all_digits(first)) {
+        line_walker lines(body);
+        byte_span line;
+        while (lines.next(line) && trim(line).empty()) {}
+        if (lines.next(line) && srt_timing(trim(line))) return found(text_kind::srt);
+    }
+    if (k.nmea_ok >= 1 && k.nmea_ok * 10 >= k.nonblank * 8) return found(text_kind::nmea);
+    if (k.po_msgid >= 1 && k.po_msgstr >= 1 && (keyword(first, "msgid") || at(first, 0) == '#' || keyword(first, "msgctxt")))
+        return found(text_kind::po);
+    if (k.passwd >= 2 && k.passwd == k.nonblank - k.comment) return found(text_kind::passwd);
+    if (k.group >= 2 && k.group == k.nonblank - k.comment) return found(text_kind::group);
+
+    // troff: a request or a comment on the first line, and more of them.
+    if ((at(first, 0) == '.' || at(first, 0) == '\'') && k.troff >= 2 && k.troff * 4 >= k.nonblank)
+        return found(k.troff_th > 0 ? text_kind::man : text_kind::troff);
+    if (k.tex_class > 0) return found(text_kind::tex, "LaTeX 2e document");
+    if (k.latex209 > 0) return found(text_kind::tex, "LaTeX document");
+    if (k.bib >= 1 && (at(first, 0) == '@' || at(first, 0) == '%')) return found(text_kind::bibtex);
+
+    // INI families by their first section, when every line keeps the form.
+    const bool ini_form = k.ini_section >= 1 && k.ini_other == 0 && k.ini_kv >= 1 && at(first, 0) == '[';
+    if (ini_form) {
+        const byte_span s = k.first_section;
+        if (equals(s, "[Desktop Entry]")) return found(text_kind::desktop);
+        if (equals(s, "[D-BUS Service]")) return found(text_kind::dbus_service);
+        static constexpr std::string_view units[] = {
+            "[Unit]", "[Service]", "[Install]", "[Socket]", "[Timer]", "[Mount]", "[Automount]",
+            "[Path]", "[Slice]", "[Swap]",
+        };
+        for (std::string_view u : units)
+            if (equals(s, u)) return found(text_kind::systemd_unit);
+    }
+
+    // Source code, where the cues are strong.
+    const bool prose = k.prose * 2 > k.nonblank;
+    const unsigned need = prose ? 8 : 4;
+    const unsigned c_points = 3 * k.c_include + 2 * k.c_pp + k.c_decl;
+    const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
+    score scores[] = {
+        // C and C++ as one family, C++ when its own marks show.
+        {cpp_marks ? text_kind::cpp : text_kind::c,
+         c_points > 0 || k.cpp >= 3
+             ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
+             : 0,
+         nullptr},
+        {text_kind::pascal, 3 * k.pascal_strong + k.pascal, nullptr},
+        {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
+        {text_kind::python, 3 * k.py_strong + k.py, nullptr},
+        {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
+        {text_kind::ruby, 3 * k.ruby_strong + k.ruby + (k.ruby + k.ruby_strong > 0 ? k.end_kw : 0), nullptr},
+        // Lua's blocks close with "end"; shells have "local" too, but no "end".
+        {text_kind::lua, k.end_kw > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
+        {text_kind::typescript, k.ts >= 2 ? 3 * k.ts + 2 * k.js_strong + k.js : 0, nullptr},
+        {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
+        {text_kind::java, 3 * k.java_strong + 2 * k.java, nullptr},
+        {text_kind::go, k.go_package > 0 ? 4 + 2 * k.go : 0, nullptr},
+        {text_kind::rust, 2 * k.rust, nullptr},
+        {text_kind::css, k.css_rule > 0 ? 3 * k.css_strong + k.css_decl + k.css_rule : 0, nullptr},
+        {text_kind::sql, 2 * k.sql, nullptr},
+        {text_kind::cmake, 6 * k.cmake_strong + k.cmake, nullptr},
+        {text_kind::shell, k.sh >= 2 ? k.sh : 0, nullptr},
+    };
+    score* best = nullptr;
+    unsigned second = 0;
+    for (score& s : scores) {
+        if (best == nullptr || s.points > best->points) {
+            if (best != nullptr && best->points > second) second = best->points;
+            best = &s;
+        } else if (s.points > second) {
+            second = s.points;
+        }
+    }
+    // C and C++ headers: include guards and declarations are strong even in few lines.
+    // The cues must also be dense enough: a few code-like lines in a long document do not make
+    // it code.
+    const bool dense = best != nullptr && (best->points * 16 >= code_lines || best->points >= 24);
+    if (best != nullptr && best->points >= need && best->points >= 2 * second && dense)
+        return found(best->kind, best->lead);
+    if (k.c_include + k.c_pp >= 2 && c_points >= 4 && best != nullptr &&
+        (best->kind == text_kind::c || best->kind == text_kind::cpp))
+        return found(best->kind);
+    if (k.php > 0 && starts(first, "<?php")) return found(text_kind::php);
+
+    // Build files.
+    const bool tabs_recipe = k.make_rule >= 1 && k.make_recipe >= 1;
+    const unsigned make_lines = k.make_rule + k.make_recipe + k.make_assign + k.make_assign_strong + k.make_directive;
+    const bool make_dense = make_lines * 3 >= code_lines && k.prose * 4 < k.nonblank;
+    if (k.make_strong >= 1 ||
+        (make_dense && ((tabs_recipe && (k.make_assign + k.make_assign_strong + k.make_directive) >= 1) ||
+                        (tabs_recipe && k.make_recipe >= 2) || k.make_assign_strong >= 3))) {
+        if (k.cmake_strong == 0 && k.css_rule == 0) return found(text_kind::makefile);
+    }
+    if (k.m4 >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
+
+    // Tables.
+    const text_kind table = delimited(body, cut);
+    if (table != text_kind::plain && k.brace == 0 && k.semicolon * 2 < k.nonblank) return found(table);
+
+    // INI and TOML.
+    if (k.ini_kv >= 1 && k.ini_other == 0 && (k.ini_section + k.toml_table_array) >= 1) {
+        if (k.toml_bad == 0 && k.ini_semicolon == 0 && (k.toml_table_array > 0 || k.toml_ok >= 1))
+            return found(text_kind::toml);
+        return found(text_kind::ini);
+    }
+    if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0) return found(text_kind::toml);
+
+    // YAML: keys and list items, nested, with nothing else beside them.
+    const unsigned yaml_lines = k.yaml_kv + k.yaml_list + k.yaml_doc;
+    if (k.yaml_tab == 0 && yaml_lines >= 2 && k.yaml_other * 20 <= yaml_lines &&
+        (k.yaml_nested >= 1 || starts(first, "---")) && k.yaml_kv >= 1)
+        return found(text_kind::yaml);
+
+    // Markdown: several kinds of its marks, more than a comment-headed configuration has.
+    const unsigned md_kinds = (k.md_heading > 0) + (k.md_subheading > 0) + (k.md_fence > 0) + (k.md_link > 0) +
+                              (k.md_setext > 0) + (k.md_table > 0) + (k.md_list > 0) + (k.md_emph > 0);
+    const unsigned md_strong = (k.md_subheading > 0) + (k.md_fence > 0) + (k.md_link > 0) + (k.md_table > 0) +
+                               (k.md_setext > 0);
+    if (k.rst == 0 && md_kinds >= 3 && md_strong >= 2 && k.ini_kv * 2 < k.nonblank && (k.md_heading + k.md_setext) > 0)
+        return found(text_kind::markdown);
+
+    // Weaker code cues for what is left.
+    if (best != nullptr && best->points >= need / 2 + 1 && best->points >= 3 * second && !prose &&
+        best->points * 4 >= code_lines / 4)
+        return found(best->kind, best->lead);
+}
+
+}  // namespace
+
+void read_lines(byte_span body, bool cut, text_finding& out) {
+    cues k;
+    walk(body, cut, k);
+    if (k.nonblank == 0) return;
+    decide(body, cut, k, out);
+}

@@ -1,0 +1,499 @@
+// The text classifier on small texts built here: one table row per form it names, then the
+// encodings and line endings, the cut window, and hostile windows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/text.h"
+
+namespace {
+
+using bytes = std::vector<uint8_t>;
+
+bytes of(const std::string& s) { return bytes(s.begin(), s.end()); }
+
+struct verdict {
+    bool text = false;
+    std::string label, mime, encoding, description;
+};
+
+verdict classify(const bytes& b, uint64_t size) {
+    content_verdict v;
+    verdict out;
+    out.text = classify_text(byte_span(b.data(), b.size()), size, v);
+    if (out.text) {
+        out.label = v.type->label;
+        out.mime = v.type->mime;
+        out.encoding = v.encoding != nullptr ? v.encoding : "";
+        out.description = v.description;
+    }
+    return out;
+}
+
+verdict classify(const bytes& b) { return classify(b, b.size()); }
+verdict classify(const std::string& s) { return classify(of(s)); }
+
+struct form_case {
+    const char* name;
+    std::string text;
+    const char* label;
+    const char* mime;
+    const char* description;  // exact, for us-ascii text
+};
+
+const std::vector<form_case>& form_cases() {
+    static const std::vector<form_case> cases = {
+        {"plain", "Hello world, this is some text.\nAnother line.\n", "text", "text/plain", "ASCII text"},
+        {"posix shell", "#!/bin/sh\necho hi\n", "shell", "application/x-shellscript",
+         "POSIX shell script, ASCII text executable"},
+        {"bash through env", "#!/usr/bin/env bash\necho\n", "bash", "application/x-shellscript",
+         "Bourne-Again shell script, ASCII text executable"},
+        {"env -S with arguments", "#!/usr/bin/env -S python3 -u -X dev\nprint(1)\n", "python", "text/x-python",
+         "Python script, ASCII text executable"},
+        {"env with an assignment", "#!/usr/bin/env LC_ALL=C perl -w\nprint 1;\n", "perl", "application/x-perl",
+         "Perl script, ASCII text executable"},
+        {"versioned python", "#!/usr/bin/python3.11\nprint(1)\n", "python", "text/x-python",
+         "Python script, ASCII text executable"},
+        {"space after #!", "#! /usr/bin/lua5.4\nprint(1)\n", "lua", "text/x-lua", "Lua script, ASCII text executable"},
+        {"gawk", "#!/usr/bin/gawk -f\n{ print }\n", "awk", "application/x-awk", "GNU awk script, ASCII text executable"},
+        {"node", "#!/usr/bin/env node\nconsole.log(1)\n", "javascript", "application/javascript",
+         "Node.js script, ASCII text executable"},
+        {"make -f", "#!/usr/bin/make -f\nall:\n\ttrue\n", "makefile", "text/x-makefile",
+         "makefile script, ASCII text executable"},
+        {"wish", "#!/usr/bin/wish\nputs 1\n", "tcl", "text/tcl", "Tcl/Tk script, ASCII text executable"},
+        {"unknown interpreter", "#!/opt/bin/frob -q\nx\n", "script", "text/plain",
+         "a /opt/bin/frob -q script, ASCII text executable"},
+        {"unknown through env", "#!/usr/bin/env frob\nx\n", "script", "text/plain",
+         "a frob script, ASCII text executable"},
+
+        {"html doctype", "<!DOCTYPE html>\n<html><head><title>x</title></head><body>hi</body></html>\n", "html",
+         "text/html", "HTML document, ASCII text"},
+        {"html without doctype", "<!-- page -->\n<HTML>\n<BODY>hi</BODY></HTML>\n", "html", "text/html",
+         "HTML document, ASCII text"},
+        {"xml of unknown root", "<?xml version=\"1.0\"?>\n<inventory><item/></inventory>\n", "xml", "application/xml",
+         "XML 1.0 document, ASCII text"},
+        {"xml without declaration, closed root", "<inventory>\n<item/>\n</inventory>\n", "xml", "application/xml",
+         "XML 1.0 document, ASCII text"},
+        {"svg without declaration", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"></svg>\n", "svg",
+         "image/svg+xml", "SVG Scalable Vector Graphics image"},
+        {"svg after comment and doctype with a subset",
+         "<?xml version=\"1.0\"?>\n<!-- a > b -->\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x\" [\n"
+         "  <!ENTITY e \"<g>\">\n]>\n<?xml-stylesheet href=\"s.css\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n",
+         "svg", "image/svg+xml", "SVG Scalable Vector Graphics image"},
+        {"xhtml", "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><body/></html>\n", "xhtml",
+         "application/xhtml+xml", "XHTML document, ASCII text"},
+        {"gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"/>\n",
+         "gpx", "application/gpx+xml", "GPS Exchange Format (GPX) data, XML document, ASCII text"},
+        {"kml", "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document/></kml>\n", "kml",
+         "application/vnd.google-earth.kml+xml", "KML geographic data, XML document, ASCII text"},
+        {"rss", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>\n", "rss", "application/rss+xml",
+         "RSS feed, XML document, ASCII text"},
+        {"atom", "<?xml version=\"1.0\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\"/>\n", "atom",
+         "application/atom+xml", "Atom feed, XML document, ASCII text"},
+        {"feed of another namespace", "<?xml version=\"1.0\"?>\n<feed xmlns=\"urn:x\"/>\n", "xml", "application/xml",
+         "XML 1.0 document, ASCII text"},
+        {"plist",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x\">\n<plist><dict/></plist>\n",
+         "plist", "application/xml", "Apple XML property list, ASCII text"},
+        {"xslt with a prefix",
+         "<?xml version=\"1.0\"?>\n<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>\n",
+         "xslt", "application/xslt+xml", "XSLT stylesheet, XML document, ASCII text"},
+        {"xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>\n", "xsd", "application/xml",
+         "XML Schema, XML document, ASCII text"},
+        {"xmp packet",
+         "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+         "</x:xmpmeta>\n<?xpacket end=\"w\"?>",
+         "xmp", "application/rdf+xml", "XMP metadata, XML document, ASCII text"},
+        {"xmp sidecar without packet", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n</x:xmpmeta>\n", "xmp",
+         "application/rdf+xml", "XMP metadata, XML document, ASCII text"},
+        {"xmp as bare rdf:RDF",
+         "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+         "xmlns:exif=\"http://ns.adobe.com/exif/1.0/\">\n</rdf:RDF>\n",
+         "xmp", "application/rdf+xml", "XMP metadata, XML document, ASCII text"},
+        {"docbook by doctype",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE book PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" \"x\">\n<book/>\n",
+         "docbook", "application/x-docbook+xml", "DocBook document, XML document, ASCII text"},
+        {"polkit", "<?xml version=\"1.0\"?>\n<policyconfig><action id=\"x\"/></policyconfig>\n", "polkit-policy",
+         "application/xml", "polkit policy, XML document, ASCII text"},
+        {"glade", "<?xml version=\"1.0\"?>\n<interface><object class=\"GtkWindow\"/></interface>\n", "glade",
+         "application/x-glade", "GtkBuilder interface, XML document, ASCII text"},
+        {"dtd", "<!ELEMENT note (to, body)>\n<!ATTLIST note id CDATA #IMPLIED>\n", "dtd", "application/xml-dtd",
+         "XML document type definition, ASCII text"},
+
+        {"json", "{\"a\": [1, 2.5e-3, true, null, \"x\\u00e9\"]}\n", "json", "application/json", "JSON text data"},
+        {"json array", "[{\"a\": {}}, []]", "json", "application/json", "JSON text data"},
+        {"ndjson", "{\"a\": 1}\n{\"b\": 2}\n[3]\n", "ndjson", "application/x-ndjson",
+         "New Line Delimited JSON text data"},
+        {"geojson", "{\"features\": [], \"type\": \"FeatureCollection\"}\n", "geojson", "application/geo+json",
+         "GeoJSON data"},
+        {"geojson geometry", "{\"type\": \"Point\", \"coordinates\": [1, 2]}", "geojson", "application/geo+json",
+         "GeoJSON data"},
+        {"nested type is no geojson", "{\"a\": {\"type\": \"Point\"}}", "json", "application/json", "JSON text data"},
+        {"notebook", "{\"cells\": [], \"metadata\": {}, \"nbformat\": 4}\n", "ipynb", "application/x-ipynb+json",
+         "Jupyter notebook, JSON text data"},
+        {"yaml with document start", "---\nname: x\nitems:\n  - a\n  - b\n", "yaml", "application/x-yaml",
+         "YAML document, ASCII text"},
+        {"yaml by nesting", "name: x\nversion: 1\nitems:\n  - a\nmap:\n  key: value\n", "yaml", "application/x-yaml",
+         "YAML document, ASCII text"},
+        {"csv", "a,b,c\n1,\"2,5\",3\n4,5,6\n", "csv", "text/csv", "CSV text"},
+        {"tsv", "a\tb\tc\n1\t2\t3\n4\t5\t6\n", "tsv", "text/tab-separated-values", "TSV text"},
+        {"ini", "; settings\n[section]\nkey=value\nother = 2\n\n[s2]\na=b\n", "ini", "text/plain",
+         "INI configuration, ASCII text"},
+        {"desktop entry", "[Desktop Entry]\nName=X\nExec=x %U\nType=Application\n", "desktop",
+         "application/x-desktop", "desktop entry, ASCII text"},
+        {"systemd unit", "[Unit]\nDescription=X\n\n[Service]\nExecStart=/bin/x\n\n[Install]\nWantedBy=multi-user.target\n",
+         "systemd-unit", "text/x-systemd-unit", "systemd unit, ASCII text"},
+        {"toml", "title = \"x\"\n\n[owner]\nname = \"y\"\ndob = 1979-05-27T07:32:00Z\nports = [ 8000, 8001 ]\n",
+         "toml", "application/toml", "TOML document, ASCII text"},
+
+        {"pem certificate", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n", "pem-certificate",
+         "application/pkix-cert", "PEM certificate"},
+        {"certificate after openssl's text form",
+         "Certificate:\n    Data:\n        Version: 3 (0x2)\n-----BEGIN CERTIFICATE-----\nMIIB\n", "pem-certificate",
+         "application/pkix-cert", "PEM certificate"},
+        {"pem rsa key", "-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\n\nMIIB\n", "pem-private-key",
+         "text/plain", "PEM RSA private key"},
+        {"pkcs8", "-----BEGIN PRIVATE KEY-----\nMIIB\n", "pkcs8-private-key", "application/pkcs8",
+         "PEM PKCS#8 private key"},
+        {"pkcs8 encrypted", "-----BEGIN ENCRYPTED PRIVATE KEY-----\nMIIB\n", "pkcs8-encrypted-key",
+         "application/pkcs8-encrypted", "PEM PKCS#8 encrypted private key"},
+        {"certificate request", "-----BEGIN CERTIFICATE REQUEST-----\nMIIB\n", "pem-request", "application/pkcs10",
+         "PEM certificate request"},
+        {"crl", "-----BEGIN X509 CRL-----\nMIIB\n", "pem-crl", "application/pkix-crl",
+         "PEM certificate revocation list"},
+        {"dh parameters", "-----BEGIN DH PARAMETERS-----\nMIIB\n", "pem-parameters", "text/plain",
+         "PEM DH parameters"},
+        {"openssh private key", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEA\n",
+         "openssh-private-key", "text/plain", "OpenSSH private key"},
+        {"openssh public key", "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIG user@host\n", "ssh-public-key", "text/plain",
+         "OpenSSH ED25519 public key"},
+        {"authorized_keys with options",
+         "# keys\ncommand=\"echo a b\",no-pty ssh-rsa AAAAB3NzaC1yc2E u@h\nssh-ed25519 AAAAC3Nz v@h\n",
+         "ssh-public-key", "text/plain", "OpenSSH public keys"},
+        {"known_hosts", "host.example.com,192.0.2.1 ssh-ed25519 AAAAC3Nz\n|1|abc=|def= ssh-rsa AAAAB3Nz\n",
+         "ssh-known-hosts", "text/plain", "OpenSSH known hosts"},
+        {"pgp public key", "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmQENBF\n", "pgp-public-key",
+         "application/pgp-keys", "PGP public key block"},
+        {"pgp signature", "-----BEGIN PGP SIGNATURE-----\n\niQEz\n", "pgp-signature", "application/pgp-signature",
+         "PGP signature"},
+        {"pgp message", "-----BEGIN PGP MESSAGE-----\n\nhQEM\n", "pgp-message", "application/pgp-encrypted",
+         "PGP message"},
+        {"pgp signed message", "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\nhello\n", "pgp-signed",
+         "text/plain", "PGP signed message"},
+
+        {"markdown", "# Title\n\nSome *text* and a [link](http://x).\n\n## Sub\n\n- item\n- item\n\n```\ncode\n```\n",
+         "markdown", "text/markdown", "Markdown document, ASCII text"},
+        {"makefile", "CC := gcc\nCFLAGS += -O2\n\n.PHONY: all\nall: x\n\tgcc -o x x.c\n", "makefile",
+         "text/x-makefile", "makefile script, ASCII text"},
+        {"man page", ".\\\" comment\n.TH FOO 1\n.SH NAME\nfoo \\- bar\n.SH SYNOPSIS\n", "man",
+         "application/x-troff-man", "troff manual page, ASCII text"},
+        {"troff", ".nr x 1\n.ft B\nbold\n.ft R\n", "troff", "text/troff", "troff or preprocessor input, ASCII text"},
+        {"c", "#include <stdio.h>\n\nint main(void) {\n    return 0;\n}\n", "c", "text/x-csrc", "C source, ASCII text"},
+        {"c header guard", "#ifndef X_H\n#define X_H\nint f(void);\n#endif\n", "c", "text/x-csrc",
+         "C source, ASCII text"},
+        {"c++", "#include <vector>\n\nnamespace x {\nclass A {\npublic:\n    int f();\n};\n}\n", "cpp",
+         "text/x-c++src", "C++ source, ASCII text"},
+        {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
+         "Python script, ASCII text"},
+        {"perl", "use strict;\nuse warnings;\nmy $x = 1;\nsub f {\n  return 1;\n}\n", "perl", "application/x-perl",
+         "Perl script, ASCII text"},
+        {"ruby", "require 'json'\nmodule Foo\n  class Bar < Base\n    def baz\n      puts 1\n    end\n  end\nend\n",
+         "ruby", "application/x-ruby", "Ruby script, ASCII text"},
+        {"javascript", "'use strict';\nconst x = require('x');\nfunction f() {\n  return 1;\n}\nmodule.exports = f;\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        {"java", "package a.b;\n\nimport java.util.List;\n\npublic class A {\n    @Override\n}\n", "java",
+         "text/x-java", "Java source, ASCII text"},
+        {"go", "package main\n\nimport \"fmt\"\n\nfunc main() {\n\tfmt.Println(\"x\")\n}\n", "go", "text/x-go",
+         "Go source, ASCII text"},
+        {"rust", "use std::io;\n\nfn main() {\n    let mut x = 1;\n}\n", "rust", "text/rust", "Rust source, ASCII text"},
+        {"lua", "local x = 1\nlocal function f()\n  return x\nend\n", "lua", "text/x-lua", "Lua script, ASCII text"},
+        {"css", "@media screen {\nbody {\n  color: red;\n  margin: 0;\n}\n}\n", "css", "text/css",
+         "CSS stylesheet, ASCII text"},
+        {"sql", "CREATE TABLE x (id INTEGER PRIMARY KEY);\nINSERT INTO x VALUES (1);\n", "sql", "application/sql",
+         "SQL script, ASCII text"},
+        {"latex", "\\documentclass{article}\n\\begin{document}\nx\n\\end{document}\n", "tex", "text/x-tex",
+         "LaTeX 2e document, ASCII text"},
+        {"bibtex", "@article{x,\n  author = {A},\n  title = {B}\n}\n", "bibtex", "text/x-bibtex",
+         "BibTeX text file, ASCII text"},
+        {"unified diff", "--- a/x\n+++ b/x\n@@ -1,2 +1,2 @@\n-a\n+b\n", "diff", "text/x-patch",
+         "unified diff output, ASCII text"},
+        {"git patch mail", "From 1234abcd Mon Sep 17 00:00:00 2001\nFrom: A <a@b>\nDate: x\nSubject: [PATCH] y\n\n"
+                           "diff --git a/x b/x\n--- a/x\n+++ b/x\n@@ -1 +1 @@\n-a\n+b\n",
+         "diff", "text/x-patch", "unified diff output, ASCII text"},
+        {"m4", "dnl comment\nAC_INIT([x], [1])\nAC_OUTPUT\n", "m4", "application/x-m4",
+         "M4 macro processor script, ASCII text"},
+        {"cmake", "cmake_minimum_required(VERSION 3.10)\nproject(x)\n", "cmake", "text/x-cmake",
+         "CMake script, ASCII text"},
+        {"gettext", "# French\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgid \"a\"\n"
+                    "msgstr \"b\"\n",
+         "po", "text/x-gettext-translation", "GNU gettext message catalogue, ASCII text"},
+        {"nmea", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\n"
+                 "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n",
+         "nmea", "text/plain", "NMEA 0183 sentences, ASCII text"},
+        {"nmea with a bad checksum is not nmea", "$GPGGA,123519,4807.038,N*48\n$GPRMC,1,A*49\n",
+         "text", "text/plain", "ASCII text"},
+        {"mbox", "From user@example.com Mon Jan  1 00:00:00 2024\nFrom: a@b\nTo: c@d\nSubject: x\n\nbody\n", "mbox",
+         "application/mbox", "mbox mailbox, ASCII text"},
+        {"mail", "Return-Path: <a@b>\nReceived: from x\n\tby y\nFrom: a@b\nTo: c@d\nSubject: x\n\nbody\n", "email",
+         "message/rfc822", "RFC 822 mail, ASCII text"},
+        {"vcard", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:X\r\nEND:VCARD\r\n", "vcard", "text/vcard",
+         "vCard visiting card, ASCII text, with CRLF line terminators"},
+        {"icalendar", "BEGIN:VCALENDAR\nVERSION:2.0\nEND:VCALENDAR\n", "icalendar", "text/calendar",
+         "iCalendar calendar, ASCII text"},
+        {"subrip", "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\n00:00:03,000 --> 00:00:04,000\nWorld\n", "srt",
+         "application/x-subrip", "SubRip subtitles, ASCII text"},
+        {"webvtt", "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nHello\n", "vtt", "text/vtt", "WebVTT subtitles, ASCII text"},
+        {"passwd", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n", "passwd",
+         "text/plain", "passwd user database, ASCII text"},
+        {"php", "<?php\necho 1;\n", "php", "application/x-php", "PHP script, ASCII text"},
+    };
+    return cases;
+}
+
+TEST(ContentText, EachFormByItsContent) {
+    for (const form_case& c : form_cases()) {
+        const verdict v = classify(c.text);
+        ASSERT_TRUE(v.text) << c.name;
+        EXPECT_EQ(v.label, c.label) << c.name;
+        EXPECT_EQ(v.mime, c.mime) << c.name;
+        EXPECT_EQ(v.encoding, "us-ascii") << c.name;
+        EXPECT_EQ(v.description, c.description) << c.name;
+    }
+}
+
+TEST(ContentText, EmptyFile) {
+    content_verdict v;
+    ASSERT_TRUE(classify_text(byte_span(), 0, v));
+    EXPECT_STREQ(v.type->label, "empty");
+    EXPECT_STREQ(v.type->mime, "application/x-zerosize");
+    EXPECT_STREQ(v.description, "empty");
+    // A window that holds nothing of a file that has bytes tells nothing.
+    EXPECT_FALSE(classify_text(byte_span(), 10, v));
+}
+
+bytes utf16(const std::string& ascii, bool big_endian, bool bom) {
+    bytes b;
+    if (bom) b = big_endian ? bytes{0xfe, 0xff} : bytes{0xff, 0xfe};
+    for (char c : ascii) {
+        if (big_endian) b.push_back(0);
+        b.push_back(static_cast<uint8_t>(c));
+        if (!big_endian) b.push_back(0);
+    }
+    return b;
+}
+
+bytes utf32(const std::string& ascii, bool big_endian, bool bom) {
+    bytes b;
+    if (bom) b = big_endian ? bytes{0, 0, 0xfe, 0xff} : bytes{0xff, 0xfe, 0, 0};
+    for (char c : ascii) {
+        const bytes unit = big_endian ? bytes{0, 0, 0, static_cast<uint8_t>(c)} : bytes{static_cast<uint8_t>(c), 0, 0, 0};
+        b.insert(b.end(), unit.begin(), unit.end());
+    }
+    return b;
+}
+
+TEST(ContentText, Encodings) {
+    struct encoding_case {
+        const char* name;
+        bytes text;
+        const char* encoding;
+        const char* description;
+    };
+    const std::vector<encoding_case> cases = {
+        {"utf-8", of("h\xc3\xa9llo \xe2\x9c\x93\n"), "utf-8", "Unicode text, UTF-8 text"},
+        {"utf-8 with BOM", of("\xef\xbb\xbfhello\n"), "utf-8", "Unicode text, UTF-8 (with BOM) text"},
+        {"latin-1", of("caf\xe9\n"), "iso-8859-1", "ISO-8859 text"},
+        {"windows-1252 quotes", of("\x93quoted\x94 \x96 dash\n"), "unknown-8bit", "Non-ISO extended-ASCII text"},
+        {"overlong utf-8 is no utf-8", of("a\xc0\xafz\n"), "iso-8859-1", "ISO-8859 text"},
+        {"utf-8 surrogate is no utf-8", of("a\xed\xa0\x80z\n"), "unknown-8bit", "Non-ISO extended-ASCII text"},
+        {"utf-16le with BOM", utf16("x\ny\n", false, true), "utf-16le", "Unicode text, UTF-16, little-endian text"},
+        {"utf-16be with BOM", utf16("x\ny\n", true, true), "utf-16be", "Unicode text, UTF-16, big-endian text"},
+        {"utf-16le without BOM", utf16("hello\nworld\n", false, false), "utf-16le",
+         "Unicode text, UTF-16, little-endian text"},
+        {"utf-16be without BOM", utf16("hello\nworld\n", true, false), "utf-16be",
+         "Unicode text, UTF-16, big-endian text"},
+        {"utf-32le with BOM", utf32("hi\n", false, true), "utf-32le", "Unicode text, UTF-32, little-endian"},
+        {"utf-32be without BOM", utf32("hello\n", true, false), "utf-32be", "Unicode text, UTF-32, big-endian"},
+        {"crlf", of("a\r\nb\r\n"), "us-ascii", "ASCII text, with CRLF line terminators"},
+        {"cr only", of("a\rb\rc\r"), "us-ascii", "ASCII text, with CR line terminators"},
+        {"mixed", of("a\r\nb\nc\rd\n"), "us-ascii", "ASCII text, with CRLF, CR, LF line terminators"},
+        {"no terminator", of("abc"), "us-ascii", "ASCII text, with no line terminators"},
+        {"escapes", of("\x1b[1mbold\x1b[0m\n"), "us-ascii", "ASCII text, with escape sequences"},
+        {"overstriking", of("a\x08" "a b\n"), "us-ascii", "ASCII text, with overstriking"},
+        {"long line", of(std::string(400, 'x') + "\nshort\n"), "us-ascii", "ASCII text, with very long lines (400)"},
+    };
+    for (const encoding_case& c : cases) {
+        const verdict v = classify(c.text);
+        ASSERT_TRUE(v.text) << c.name;
+        EXPECT_EQ(v.encoding, c.encoding) << c.name;
+        EXPECT_EQ(v.description, c.description) << c.name;
+    }
+}
+
+TEST(ContentText, WideTextsAreReadForTheirForm) {
+    const verdict xml = classify(utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<root/>\n", false, true));
+    EXPECT_EQ(xml.label, "xml");
+    EXPECT_EQ(xml.description, "XML 1.0 document, Unicode text, UTF-16, little-endian text");
+    const verdict script = classify(utf16("#!/bin/sh\r\necho\r\n", true, true));
+    EXPECT_EQ(script.label, "shell");
+    EXPECT_EQ(script.description,
+              "POSIX shell script, Unicode text, UTF-16, big-endian text executable, with CRLF line terminators");
+    // A NUL character or an unpaired surrogate is no text, BOM or not.
+    EXPECT_FALSE(classify(utf16(std::string("a\0b", 3), false, true)).text);
+    bytes lone = utf16("ab", false, true);
+    lone.insert(lone.end(), {0x00, 0xdc, 'c', 0});
+    EXPECT_FALSE(classify(lone).text);
+}
+
+TEST(ContentText, BinaryIsRefused) {
+    const std::vector<std::pair<const char*, bytes>> cases = {
+        {"nul in ascii", of(std::string("text\0more text\n", 15))},
+        {"control bytes", of("line\x01 two\x02\n")},
+        {"dos end-of-file byte in a short text", of("line\x1a")},
+        {"delete", of("abc\x7f" "def\n")},
+        {"cut utf-16 unit at the file's end", bytes{0xff, 0xfe, 'a', 0, 'b'}},
+    };
+    for (const auto& [name, b] : cases) EXPECT_FALSE(classify(b).text) << name;
+}
+
+TEST(ContentText, CutWindow) {
+    // A UTF-8 sequence cut by the window's end is no fault; cut by the file's end it is.
+    const bytes cut = of("caf\xc3");
+    EXPECT_EQ(classify(cut, 100).encoding, "utf-8");
+    EXPECT_EQ(classify(cut, cut.size()).encoding, "iso-8859-1");
+
+    // JSON cut anywhere after well-formed bytes is JSON while the file goes on.
+    const std::string json = "{\"type\": \"FeatureCollection\", \"features\": [{\"a\": [1.5, \"x\\u00e9\", tr";
+    for (std::size_t n = 1; n <= json.size(); ++n) {
+        const bytes head = of(json.substr(0, n));
+        EXPECT_EQ(classify(head, 1000).label.substr(0, 4) == "json" || classify(head, 1000).label == "geojson", true)
+            << json.substr(0, n);
+        EXPECT_NE(classify(head, head.size()).label, "json") << json.substr(0, n);
+    }
+    EXPECT_EQ(classify(of(json), 1000).label, "geojson");
+    // ... but not when what came before is broken.
+    EXPECT_EQ(classify(of("{\"a\": [1,, 2"), 1000).label, "text");
+    EXPECT_EQ(classify(of("{\"a\": 01"), 1000).label, "text");
+
+    // XML cut inside the root's start tag is still the dialect.
+    EXPECT_EQ(classify(of("<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"a long"), 5000).label, "gpx");
+}
+
+TEST(ContentText, DeepJson) {
+    // Deeper than any call stack would take, and wholly inside the part the reader checks.
+    const std::size_t depth = 8000;
+    const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+    EXPECT_EQ(classify(nested).label, "json");
+    // Unbalanced: one more close than opens.
+    EXPECT_NE(classify(std::string(depth, '[') + std::string(depth + 1, ']')).label, "json");
+    // Past the checked part, a document as deep as the window is long is JSON so far.
+    EXPECT_EQ(classify(of(std::string(64 * 1024, '[')), 1 << 20).label, "json");
+    // Objects and arrays interleaved, closed in the wrong order at the very end.
+    std::string mixed;
+    for (int i = 0; i < 1500; ++i) mixed += "{\"a\":[";
+    std::string closing;
+    for (int i = 0; i < 1500; ++i) closing += "]}";
+    EXPECT_EQ(classify(mixed + closing).label, "json");
+    closing[closing.size() - 1] = ']';
+    EXPECT_NE(classify(mixed + closing).label, "json");
+}
+
+TEST(ContentText, HugeSingleLine) {
+    const bytes line(64 * 1024, 'a');
+    const verdict v = classify(line, 10 * 1024 * 1024);
+    EXPECT_EQ(v.label, "text");
+    EXPECT_EQ(v.description, "ASCII text, with very long lines (65536), with no line terminators");
+}
+
+TEST(ContentText, ScriptsOutrankTheirContent) {
+    // A #! line decides, whatever the body looks like.
+    EXPECT_EQ(classify("#!/usr/bin/python3\n{\"a\": 1}\n").label, "python");
+    EXPECT_EQ(classify("#!/bin/bash\n<html></html>\n").label, "bash");
+}
+
+TEST(ContentText, LookalikesStayPlain) {
+    // Prose with a colon in a line, a Debian control stanza, a comment-headed configuration: none
+    // is YAML, a makefile, markdown or mail.
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"prose", "Welcome to the tool!\n\nThe tool is a multiplexer: it lets many terminals share one.\n"
+                  "\tIndented example line\n\nRead the manual for more.\n"},
+        {"deb822", "Package: foo\nVersion: 1.0\nDescription: a thing\n more text\n .\n even more\n"},
+        {"commented config", "# Main settings\n# more words here\nkey value\nother thing\n"},
+        {"translation table", "Abstract: Resumo\nCc: Cc\nTo: Para\nChapter: Capitulo\n"},
+    };
+    for (const auto& [name, text] : cases) EXPECT_EQ(classify(text).label, "text") << name;
+}
+
+// Every named type: a unique label, lower-case extensions, and a MIME name the shared MIME
+// database knows (checked where the database is installed), save the exceptions it has no
+// type for, which are the registered or file(1)'s names.
+TEST(ContentText, TypeTable) {
+    std::set<std::string> labels;
+    std::ifstream types_file("/usr/share/mime/types");
+    std::ifstream aliases_file("/usr/share/mime/aliases");
+    std::set<std::string> known;
+    for (std::string line; std::getline(types_file, line);) known.insert(line);
+    for (std::string line; std::getline(aliases_file, line);) known.insert(line.substr(0, line.find(' ')));
+    const std::set<std::string> outside_database = {"application/x-ndjson", "model/vnd.collada+xml", "model/x3d+xml"};
+    for (const content_type* t : text_types()) {
+        EXPECT_TRUE(labels.insert(t->label).second) << t->label;
+        for (const char* p = t->extensions; *p != '\0'; ++p)
+            EXPECT_FALSE(*p >= 'A' && *p <= 'Z') << t->label << ": " << t->extensions;
+        if (!known.empty() && outside_database.count(t->mime) == 0) {
+            EXPECT_EQ(known.count(t->mime), 1u) << t->label << ": " << t->mime;
+        }
+    }
+}
+
+// Hostile windows of 64 KiB, each classified in bounded time and without reading past the window
+// (the sanitizer builds catch that); shapes chosen to drive every scanner to its worst.
+TEST(ContentText, HostileWindowsAreFast) {
+    const std::size_t n = 64 * 1024;
+    std::vector<bytes> windows;
+    windows.push_back(of(std::string(n, '[')));
+    windows.push_back(of(std::string(n, '{')));
+    windows.push_back(of("{\"" + std::string(n - 2, 'a')));
+    windows.push_back(of("<" + std::string(n - 1, 'a')));
+    windows.push_back(of("<?xml version=\"1.0\"?><!DOCTYPE x [" + std::string(n - 40, '[')));
+    windows.push_back(of("<r " + std::string(n - 3, ' ')));
+    std::string tags;
+    while (tags.size() < n) tags += "</";
+    windows.push_back(of("<a>" + tags));
+    std::string lines;
+    while (lines.size() < n) lines += "a:\n ";
+    windows.push_back(of(lines));
+    std::string seps;
+    while (seps.size() < n) seps += ",\"\n";
+    windows.push_back(of(seps));
+    std::string brackets;
+    while (brackets.size() < n) brackets += "#[==[\n";
+    windows.push_back(of(brackets));
+    windows.push_back(of("-----BEGIN " + std::string(n - 11, '-')));
+    bytes wide(n, 0);
+    for (std::size_t i = 0; i < n; i += 2) wide[i] = 'a';
+    windows.push_back(wide);
+    std::string nmea;
+    while (nmea.size() < n) nmea += "$GPGGA,1,2*";
+    windows.push_back(of(nmea));
+    bytes random(n);
+    uint32_t x = 1;
+    for (uint8_t& b : random) b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 16);
+    windows.push_back(random);
+
+    for (const bytes& w : windows) {
+        const auto start = std::chrono::steady_clock::now();
+        constexpr int rounds = 20;
+        for (int i = 0; i < rounds; ++i) classify(w, 1 << 20);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / rounds;
+        // Well under a millisecond in an optimised build; the bound leaves room for a loaded
+        // machine and the sanitizer builds.
+        EXPECT_LT(ms, 20.0) << std::string(w.begin(), w.begin() + 16);
+    }
+}
+
+}  // namespace
