@@ -34,8 +34,10 @@ TEST(content_types, labels_groups_and_texts) {
         ASSERT_NE(t->mime, nullptr) << label;
         EXPECT_NE(std::string_view(t->mime).find('/'), std::string_view::npos) << label;
         ASSERT_NE(t->extensions, nullptr) << label;
+        // Extensions are lower case; some hold a sign (c++, ca-bundle, dpkg-old).
         for (const char* p = t->extensions; *p; ++p)
-            EXPECT_TRUE(*p == ' ' || std::islower(static_cast<unsigned char>(*p)) || std::isdigit(static_cast<unsigned char>(*p)))
+            EXPECT_TRUE(*p == ' ' || *p == '+' || *p == '-' || std::islower(static_cast<unsigned char>(*p)) ||
+                        std::isdigit(static_cast<unsigned char>(*p)))
                 << label << " extensions \"" << t->extensions << "\"";
     }
 }
@@ -88,6 +90,9 @@ const std::set<std::string> mime_exceptions = {
     "application/x-matlab-data",                   // file(1)
     "image/x-qoi",                                 // file(1)
     "application/x-ms-shortcut",                   // file(1)
+    "application/x-ndjson",                        // file(1)
+    "model/vnd.collada+xml",                       // IANA
+    "model/x3d+xml",                               // IANA
 };
 
 TEST(content_types, every_mime_type_is_in_the_shared_database) {

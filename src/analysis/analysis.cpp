@@ -93,6 +93,8 @@ analysis_status describe(byte_span window, file_report* report) {
 extension_fit fit_of_extension(const content_verdict& verdict, const char* path) {
     const char* ext = file_extension(path);
     if (!verdict_names(verdict) || ext[0] == '\0' || ext[1] == '\0') return extension_fit::none;
+    // An empty file may be of any type its name says.
+    if (std::strcmp(verdict.type->label, "empty") == 0) return extension_fit::none;
     if (type_uses_extension(*verdict.type, ext) || ext_equal_nocase(verdict.type->catalogue_ext, ext))
         return extension_fit::agrees;
     for (const content_type* other : content_types())

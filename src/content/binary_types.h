@@ -211,7 +211,7 @@ inline constexpr content_type binary_type_table[] = {
     {"der-certificate", "application/pkix-cert", "key", "Certificate, Version=3", "der cer crt", ".CER"},
     {"pgp-key", "application/pgp-keys", "key", "OpenPGP Public Key", "gpg pgp key", nullptr},
     {"pgp-encrypted", "application/pgp-encrypted", "key", "PGP encrypted data", "gpg pgp", nullptr},
-    {"pgp-signature", "application/pgp-signature", "key", "PGP signature", "sig gpg", ".SIG"},
+    {"pgp-binary-signature", "application/pgp-signature", "key", "PGP signature", "sig gpg", ".SIG"},
     // Other binary data people keep
     {"torrent", "application/x-bittorrent", "data", "BitTorrent file", "torrent", ".TORRENT"},
     {"pcap", "application/vnd.tcpdump.pcap", "data", "pcap capture file", "pcap cap", nullptr},
@@ -224,7 +224,6 @@ inline constexpr content_type binary_type_table[] = {
     {"jmod", "application/x-java-jmod", "archive", "Java jmod module", "jmod", nullptr},
     {"matlab", "application/x-matlab-data", "data", "Matlab v5 mat-file", "mat", ".MAT"},
     // What nothing else names
-    {"empty", "application/x-zerosize", "data", "empty", "", nullptr},
     {"data", "application/octet-stream", "data", "data", "", nullptr},
 };
 

@@ -67,7 +67,8 @@ content_verdict classify_content(const input_file& file, byte_span window, uint6
     }
     if (classify_text(window, size, out)) return out;
     out = content_verdict{};
-    set_verdict(out, size == 0 ? binary_type("empty") : binary_type("data"));
+    // The text side names an empty file; what is left is data.
+    set_verdict(out, binary_type("data"));
     return out;
 }
 

@@ -36,8 +36,8 @@ struct content_verdict {
     // The type's description, or a more specific one ("ELF 64-bit LSB pie executable, x86-64,
     // dynamically linked, interpreter /lib64/ld-linux-x86-64.so.2").
     char description[content_description_size] = {};
-    // For text: "us-ascii", "utf-8", "utf-16le", "utf-16be", "utf-32le", "utf-32be" or
-    // "unknown-8bit"; null for binary content.
+    // For text: "us-ascii", "utf-8", "utf-16le", "utf-16be", "utf-32le", "utf-32be",
+    // "iso-8859-1" or "unknown-8bit"; null for binary content.
     const char* encoding = nullptr;
 };
 

@@ -211,7 +211,7 @@ bool read_pgp(const content_probe& p, content_verdict& out) {
         return set_verdict(out, binary_type("pgp-encrypted"), "PGP symmetric key encrypted data");
     case 2:
         if (version < 3 || version > 6) return false;
-        return set_verdict(out, binary_type("pgp-signature"), "OpenPGP Signature Version %u", version);
+        return set_verdict(out, binary_type("pgp-binary-signature"), "OpenPGP Signature Version %u", version);
     default:
         return false;
     }
