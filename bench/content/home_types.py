@@ -1,8 +1,9 @@
 """The everyday file types of the home folder, and how each file is named in its three copies.
 
 Every type is made as what its row says (make-home holds the recipes); that is its ground truth.
-mime is the freedesktop.org shared MIME database's name for it, or, marked unregistered, the name
-in common use where the database has none. alternatives are further names that are also right
+mime is the freedesktop.org shared MIME database's name for it; where the database has none, the
+IANA registered name, else the name `file --mime-type` prints (marked unregistered), the order in
+which morvi names types. alternatives are further names that are also right
 for the same bytes (an Ogg Vorbis file is also audio/ogg; a gzip-compressed tar is also gzip);
 aliases and subclasses of any of them count without being listed.
 """
@@ -85,9 +86,10 @@ TYPES = [
     T("cert-der", ".cer", "crypto", "application/pkix-cert", "application/x-x509-ca-cert"),
     T("private-key", ".key", "crypto", "application/pkcs8", "application/x-pem-key"),
     T("csr", ".csr", "crypto", "application/pkcs10"),
-    T("public-key", ".pem", "crypto", "application/x-pem-file", "application/x-pem-key", registered=False),
-    T("ssh-private", "", "crypto", "application/x-openssh-private-key", "application/x-pem-key", registered=False),
-    T("ssh-public", ".pub", "crypto", "application/x-ssh-public-key", registered=False),
+    # Neither the database nor IANA names these; file prints text/plain.
+    T("public-key", ".pem", "crypto", "text/plain", registered=False),
+    T("ssh-private", "", "crypto", "text/plain", registered=False),
+    T("ssh-public", ".pub", "crypto", "text/plain", registered=False),
     T("gpg-key", ".asc", "crypto", "application/pgp-keys"),
     T("gpg-signature", ".sig", "crypto", "application/pgp-signature"),
     # Scripts.
@@ -135,7 +137,7 @@ TYPES = [
     T("tsv", ".tsv", "text", "text/tab-separated-values"),
     T("yaml", ".yaml", "text", "application/x-yaml"),
     T("toml", ".toml", "text", "application/toml"),
-    T("ini", ".ini", "text", "text/x-ini", registered=False),
+    T("ini", ".ini", "text", "text/plain", registered=False),
     T("desktop", ".desktop", "text", "application/x-desktop"),
     T("markdown", ".md", "text", "text/markdown"),
     T("txt-ascii", ".txt", "text", "text/plain"),

@@ -88,7 +88,8 @@ def test_registered_types_are_in_the_database():
         if t.registered:
             assert db.canonical(t.mime) in known, t.id
         else:
-            assert db.canonical(t.mime) not in known, t.id
+            # A name the database lacks, or the plain text file prints where nobody names it.
+            assert db.canonical(t.mime) not in known or t.mime == "text/plain", t.id
 
 
 def test_type_table():
