@@ -22,7 +22,7 @@ inline constexpr const char* unknown_format_text = "unknown format (no magic mat
 // Whether the path's extension fits what the content is.
 enum class extension_fit : int { none = 0, agrees = 1, disagrees = 2 };  // none: no extension
 
-inline constexpr const char* identified_by_content = "content";
+inline constexpr char identified_by_content[] = "content";
 
 struct file_report {
     char* path;    // owned

@@ -72,9 +72,10 @@ inline constexpr int max_matches = 64;
 inline constexpr int max_candidates = 64;
 inline constexpr std::size_t max_magic_len = 40;  // the longest signature is 39 bytes
 
-// The texts of identified_by.
-inline constexpr const char* identified_by_magic = "magic";
-inline constexpr const char* identified_by_extension = "extension";
+// The texts of identified_by: each one object, so that a report's identified_by can be told
+// by its address wherever it is read.
+inline constexpr char identified_by_magic[] = "magic";
+inline constexpr char identified_by_extension[] = "extension";
 
 // What identification chose for a window and a path. Everything points into the catalogue or
 // at static texts; nothing is allocated.
