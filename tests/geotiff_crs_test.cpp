@@ -122,6 +122,12 @@ TEST(GeotiffCrs, ModelPointsInTheirOwnSystem) {
          },
          tiepoint, 52.25, 10.5, "WGS-84 (EPSG:4326)"},
 
+        // How GDAL writes a LOCAL_CS: no model type, a citation and ProjLinearUnitsGeoKey.
+        {"local system: no model type, a projected linear unit",
+         [](const auto& b) {
+             return std::vector{tie(b, 120, 80), b.geokeys({{1026, 0}, {3076, 9001}})};
+         },
+         nullptr},
         {"geocentric model",
          [](const auto& b) {
              return std::vector{tie(b, 10, 20),

@@ -23,6 +23,7 @@ constexpr uint16_t tag_geokey_directory = 34735;
 constexpr uint16_t key_model_type = 1024;
 constexpr uint16_t key_geographic_type = 2048;
 constexpr uint16_t key_projected_type = 3072;
+constexpr uint16_t key_vertical_type = 4096;
 constexpr uint16_t model_projected = 1;
 constexpr uint16_t model_geographic = 2;
 constexpr uint16_t epsg_wgs84 = 4326;
@@ -33,6 +34,7 @@ struct geokeys {
     std::optional<uint16_t> model_type;
     std::optional<uint16_t> geographic_type;
     std::optional<uint16_t> projected_type;
+    bool projection_keys = false;  // any key of the projected system's range (3072 to 4095)
 };
 
 // The keys of the GeoKeyDirectory whose value stands in the directory itself; a later entry of
@@ -53,9 +55,11 @@ geokeys read_geokeys(const byte_reader& tiff, uint32_t ifd0) {
     for (uint64_t k = 0; k < count; ++k) {
         const uint64_t first = 4 + 4 * k;
         if (first + 4 > dir.count) break;  // the last entry that fits completely
+        const uint16_t key = short_at(first);
+        if (key >= key_projected_type && key < key_vertical_type) keys.projection_keys = true;
         if (short_at(first + 1) != 0 || short_at(first + 2) != 1) continue;
         const uint16_t value = short_at(first + 3);
-        switch (short_at(first)) {
+        switch (key) {
             case key_model_type: keys.model_type = value; break;
             case key_geographic_type: keys.geographic_type = value; break;
             case key_projected_type: keys.projected_type = value; break;
@@ -82,9 +86,10 @@ struct wgs84_point {
 // keys name no system it can be converted from. A raster without keys is taken as WGS 84
 // degrees, as writers of plain geographic rasters leave them out.
 std::optional<wgs84_point> to_wgs84(const geokeys& keys, double x, double y) {
-    // Some writers leave the model type out; a projected system's code still says what it is.
+    // Some writers leave the model type out; keys of a projected system still say what it is.
+    // GDAL writes a local (engineering) system as its linear unit key alone.
     const uint16_t model =
-        keys.model_type.value_or(keys.projected_type ? model_projected : model_geographic);
+        keys.model_type.value_or(keys.projection_keys ? model_projected : model_geographic);
     wgs84_point point{y, x, ""};
     crs_kind kind = crs_kind::geographic;
     uint16_t code = 0;
