@@ -86,6 +86,13 @@ TEST(GeotiffCrs, ModelPointsInTheirOwnSystem) {
                                 b.geokeys({{model_type, projected}, {projected_type, 2154}})};
          },
          tiepoint, 48.8566000050, 2.3521999630, "EPSG:2154 \u2192 WGS-84"},
+        // EPSG gives SWEREF 99 TM's axes northing first; GeoTIFF's x is the easting all the same.
+        {"SWEREF 99 TM",
+         [](const auto& b) {
+             return std::vector{tie(b, 674032.4, 6580821.9),
+                                b.geokeys({{model_type, projected}, {projected_type, 3006}})};
+         },
+         tiepoint, 59.330230165, 18.059196675, "EPSG:3006 \u2192 WGS-84"},
         {"World Mercator",
          [](const auto& b) {
              return std::vector{tie(b, 2000000, 6000000),

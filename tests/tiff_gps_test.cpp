@@ -306,7 +306,7 @@ TEST(ReadGpsIfd, TagVariations) {
 // A zero denominator is no number. Receivers without a fix write 0/0 with empty reference
 // letters: degrees that are no number leave the coordinate, and so the record, undefined.
 // Minutes or seconds that are no number count as 0, altitude is dropped, and a time part 0/0
-// reads as 0 while n/0 leaves the time out (exiftool -n shows 0 for 0/0 and no time for n/0).
+// reads as 0 while n/0 leaves the time out (exiftool -n shows a 0/0 part as 0, an n/0 one as Inf).
 TEST(ReadGpsIfd, ZeroDenominators) {
     const auto position = [](const tiff_builder& b, std::vector<tiff_entry> extra) {
         std::vector<tiff_entry> all = {b.dms(2, 10, 30, 0), b.dms(4, 20, 15, 0)};

@@ -37,15 +37,20 @@ struct proj_api {
 };
 
 // The library's functions, or null when it cannot be opened or lacks one; opened once per
-// process and never closed.
+// process and never closed. The soname is found where the loader looks; the folder the build
+// found it in serves a libproj outside those places.
 const proj_api* proj_library() {
     static const proj_api* const api = []() -> const proj_api* {
         void* lib = ::dlopen(MORVI_PROJ_SONAME, RTLD_NOW | RTLD_LOCAL);
+#ifdef MORVI_PROJ_PATH
+        if (lib == nullptr) lib = ::dlopen(MORVI_PROJ_PATH, RTLD_NOW | RTLD_LOCAL);
+#endif
         if (lib == nullptr) return nullptr;
         static proj_api found{};
         bool complete = true;
         const auto bind = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(lib, name));
+            using type = std::remove_reference_t<decltype(function)>;
+            function = reinterpret_cast<type>(::dlsym(lib, name));
             complete = complete && function != nullptr;
         };
         bind(found.context_create, "proj_context_create");
@@ -122,7 +127,7 @@ private:
         for (const entry& e : cache_)
             if (e.kind == kind && e.epsg == epsg) return e.transformation;
         if (cache_.size() == max_cached) {
-            if (cache_.front().transformation != nullptr) api_->destroy(cache_.front().transformation);
+            if (PJ* oldest = cache_.front().transformation; oldest != nullptr) api_->destroy(oldest);
             cache_.erase(cache_.begin());
         }
         cache_.push_back({kind, epsg, make(kind, epsg)});
@@ -136,7 +141,8 @@ private:
         if (source == nullptr) return nullptr;
         PJ* result = nullptr;
         if (kind_matches(kind, api_->get_type(source))) {
-            PJ* wgs84 = api_->create_from_database(ctx_, "EPSG", "4326", PJ_CATEGORY_CRS, 0, nullptr);
+            PJ* wgs84 =
+                api_->create_from_database(ctx_, "EPSG", "4326", PJ_CATEGORY_CRS, 0, nullptr);
             PJ* operation =
                 wgs84 != nullptr
                     ? api_->create_crs_to_crs_from_pj(ctx_, source, wgs84, nullptr, nullptr)

@@ -163,8 +163,8 @@ int read_gps_ifd(const byte_reader& block, uint32_t ifd_offset, const char* sour
 
     char time_text[16] = "";  // at most 15 characters; longer numbers are cut
     bool has_time = false;
-    // An empty (0/0) part of the time reads as 0, as exiftool shows it; a part n/0 leaves the
-    // time undefined.
+    // An empty (0/0) part of the time reads as 0, as exiftool shows it; a part n/0, which
+    // exiftool shows as Inf, leaves the time undefined.
     const auto time_part_usable = [&](uint64_t at) {
         const rational r = rational_at(block, v.offset + at, v.type);
         return r.defined() || r.empty();
