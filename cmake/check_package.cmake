@@ -56,6 +56,8 @@ control(${program} Section "^utils$")
 control(${program} Priority "^optional$")
 control(${program} Maintainer "^[^<]+ <[^>]+@[^>]+>$")
 control(${program} Depends "(^|, )libc6( |,|$)")
+# libproj is opened at run time, so only the declared dependency brings it.
+control(${program} Depends "(^|, )libproj[0-9]+( |,|$)")
 control(${program} Description "^identify file formats.*\n .*geotags")
 set(program_files /usr/bin/morvi /usr/share/man/man1/morvi.1 /usr/share/doc/morvi/report.schema.json
     /usr/share/doc/morvi/copyright /usr/share/bash-completion/completions/morvi
@@ -72,6 +74,7 @@ endif()
 package_file(libmorvi1 library)
 control(${library} Section "^libs$")
 control(${library} Depends "(^|, )libc6( |,|$)")
+control(${library} Depends "(^|, )libproj[0-9]+( |,|$)")
 control(${library} Description "^identify file formats and extract geotags - shared library\n")
 contents(${library} "/usr/lib/([a-z0-9_-]+/)?libmorvi\\.so\\.1" "/usr/lib/([a-z0-9_-]+/)?libmorvi\\.so\\.${VERSION}"
          /usr/share/doc/libmorvi1/copyright)

@@ -185,13 +185,39 @@ foreach(package_component IN ITEMS libmorvi1:library libmorvi-dev:development
           COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
 
+# libproj is opened at run time by its soname (src/geotag/readers/crs.cpp), so dpkg-shlibdeps,
+# which reads the libraries a binary links, does not see it: the program and the library name it
+# as the shlibs file of its package does, which is what dpkg-shlibdeps would have written, or by
+# Debian's naming of a library package (libproj25 for libproj.so.25) where dpkg cannot tell.
+set(MORVI_PROJ_DEPENDS "")
+if(MORVI_PROJ_SONAME MATCHES "^(lib[A-Za-z0-9_+-]+)\\.so\\.([0-9]+)$")
+  set(proj_name ${CMAKE_MATCH_1})
+  set(proj_major ${CMAKE_MATCH_2})
+  set(MORVI_PROJ_DEPENDS ${proj_name}${proj_major})
+  get_filename_component(proj_dir ${MORVI_PROJ_LIBRARY} DIRECTORY)
+  find_program(MORVI_DPKG_QUERY dpkg-query)
+  if(MORVI_DPKG_QUERY)
+    execute_process(COMMAND ${MORVI_DPKG_QUERY} -S ${proj_dir}/${MORVI_PROJ_SONAME}
+                    OUTPUT_VARIABLE proj_owner ERROR_QUIET RESULT_VARIABLE proj_owner_result)
+    if(proj_owner_result EQUAL 0 AND proj_owner MATCHES "^([^:, ]+)")
+      execute_process(COMMAND ${MORVI_DPKG_QUERY} --control-show ${CMAKE_MATCH_1} shlibs
+                      OUTPUT_VARIABLE proj_shlibs ERROR_QUIET)
+      # A line "libproj 25 libproj25 (>= 9.1.1)": library name, major version, dependency.
+      if(proj_shlibs MATCHES "(^|\n)${proj_name} ${proj_major} ([^\n]+)")
+        string(STRIP "${CMAKE_MATCH_2}" MORVI_PROJ_DEPENDS)
+      endif()
+    endif()
+  endif()
+endif()
 find_program(MORVI_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MORVI_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${MORVI_PROJ_DEPENDS}")
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${MORVI_PROJ_DEPENDS}")
 else()
-  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
-  set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, ${MORVI_PROJ_DEPENDS}")
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, ${MORVI_PROJ_DEPENDS}")
 endif()
 include(CPack)
 

@@ -34,7 +34,8 @@ TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
         {3, quicktime}, {4, quicktime}, {207, quicktime}, {370, quicktime},
         {373, quicktime}, {412, quicktime}, {415, quicktime},
         {110, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
-        {329, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)"},
+        {329, "XMP in JP2 uuid box / xml box; GeoJP2 tiepoint/transformation in JP2 uuid box "
+              "(raw .j2k has no metadata)"},
         {48, heif}, {286, heif}, {287, heif},
         {330, jpeg}, {331, jpeg}, {332, jpeg},
         {564, "EXIF GPS IFD in PNG eXIf chunk; XMP in PNG iTXt/tEXt chunk"},
@@ -115,10 +116,41 @@ TEST_F(TiffSearch, EveryTiffTaskGivesExifThenGeotiffThenXmp) {
     EXPECT_EQ(search_path(path_.c_str(), 730, test_list()), 1);
 }
 
-TEST_F(TiffSearch, OtherGeographicTypeKeepsOnlyTheExifGeotag) {
+TEST_F(TiffSearch, OtherGeographicTypeIsConvertedAndUserDefinedIsLeftOut) {
     write_file(path_, exif_and_tiepoint(4267));
+    ASSERT_EQ(search_path(path_.c_str(), 730, test_list()), 2);
+    EXPECT_STREQ(test_list().items[1].source, "GeoTIFF tiepoint (TIFF IFD0)");
+    EXPECT_STREQ(test_list().items[1].datum, "EPSG:4267 \u2192 WGS-84");
+    EXPECT_NEAR(test_list().items[1].latitude, 43.5, 1e-3);  // NAD27 lies metres from WGS 84
+    EXPECT_NEAR(test_list().items[1].longitude, -70.25, 1e-3);
+
+    write_file(path_, exif_and_tiepoint(32767));
     ASSERT_EQ(search_path(path_.c_str(), 730, test_list()), 1);
     EXPECT_STREQ(test_list().items[0].source, "EXIF GPS IFD (TIFF IFD0)");
+}
+
+// A JPEG 2000 file keeps its GeoTIFF tags in a degenerate TIFF inside a top-level uuid box.
+TEST(Jp2Search, GeoJp2BoxBesideXmp) {
+    tiff_builder t;
+    t.set_ifd0(t.add_ifd({t.long1(256, 1), t.long1(257, 1),
+                          t.doubles(33922, {0, 0, 0, 500000, 4649776, 0}),
+                          t.geokeys({{1024, 1}, {3072, 32633}})}));
+    const bytes geojp2 = box("uuid", cat({geojp2_uuid, t.bytes()}));
+    bytes other_uuid = geojp2_uuid;
+    other_uuid[15] ^= 1;
+    const bytes content =
+        cat({box("jP  ", be32(0x0D0A870A)), box("ftyp", of(std::string_view("jp2 \0\0\0\0jp2 ", 12))),
+             box("jp2h", cat({box("ihdr", zeros(14)), geojp2})),  // not at the top level
+             box("uuid", geojp2_uuid),                             // the UUID and nothing else
+             box("uuid", cat({other_uuid, t.bytes()})), geojp2,
+             box("uuid", cat({xmp_uuid, xmp_gps(1, 2)})), box("jp2c", zeros(64))});
+    temp_file file(content);
+    ASSERT_EQ(search_path(file.path(), 329, test_list()), 2);
+    expect_position(test_list().items[0], "GeoJP2 tiepoint (JP2 uuid box)", 41.9999979751, 15.0);
+    EXPECT_STREQ(test_list().items[0].datum, "EPSG:32633 \u2192 WGS-84");
+    EXPECT_STREQ(test_list().items[1].source, "XMP packet (JP2 uuid box)");
+
+    expect_prefixes_and_damage_safe({{"geojp2.jp2", search_jp2, content}}, {0x00, 0xFF});
 }
 
 TEST_F(TiffSearch, EmptyFileAndOneSearchAfterAnother) {

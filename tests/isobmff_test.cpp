@@ -462,7 +462,9 @@ TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
          "QuickTime location (moov/udta (c)xyz atom)"},
         {110, cr3_content, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1",
          "EXIF GPS IFD (CR3 CMT4 box)"},
-        {329, jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)",
+        {329, jp2,
+         "XMP in JP2 uuid box / xml box; GeoJP2 tiepoint/transformation in JP2 uuid box (raw "
+         ".j2k has no metadata)",
          "XMP packet (JP2 xml box)"},
         {286, heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item",
          "EXIF GPS IFD (HEIF meta Exif item)"},

@@ -99,7 +99,7 @@ TEST(NumberReaders, RationalsAndDoublesInBothByteOrders) {
                                         b.rationals(4, {{0xFFFFFFFFu, 1}, {0, 1}, {0, 1}})});
         geotag tag{};
         ASSERT_EQ(read_gps_ifd(byte_reader(span_of(b.bytes()), be), gps, "src", &tag), 1);
-        EXPECT_DOUBLE_EQ(tag.latitude, 41.25);          // 41 + 15/60; seconds of 0/0 read 0
+        EXPECT_DOUBLE_EQ(tag.latitude, 41.25);          // 41 + 15/60; seconds of 0/0 count 0
         EXPECT_DOUBLE_EQ(tag.longitude, 4294967295.0);  // rationals are read unsigned
 
         tiff_builder g(be);
@@ -185,12 +185,6 @@ TEST(ReadGpsIfd, TagVariations) {
              return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.dms(4, 1, 0, 0)};
          },
          1, [](const geotag& t) { EXPECT_TRUE(t.latitude == 0 && std::signbit(t.latitude)); }},
-        {"0/0 everywhere reads as 0 degrees",
-         [](const tiff_builder& b) {
-             return std::vector<tiff_entry>{b.rationals(2, {{0, 0}, {0, 0}, {0, 0}}),
-                                            b.rationals(4, {{0, 0}, {0, 0}, {0, 0}})};
-         },
-         1, [](const geotag& t) { EXPECT_EQ(t.latitude, 0.0); }},
         {"no range test on EXIF positions",
          [](const tiff_builder& b) {
              return std::vector<tiff_entry>{b.dms(2, 200, 0, 0), b.dms(4, 400, 0, 0)};
@@ -243,16 +237,6 @@ TEST(ReadGpsIfd, TagVariations) {
              EXPECT_DOUBLE_EQ(t.longitude, -20.0);
              EXPECT_EQ(t.altitude_m, -12.5);
              EXPECT_EQ(t.below_sea_level, 1);
-         }},
-        {"SRATIONAL with a zero denominator reads as 0",
-         [](const tiff_builder& b) {
-             return std::vector<tiff_entry>{b.rationals(2, {{5, 0}, {0, 0}, {0, 0}}, 10),
-                                            b.rationals(4, {{7, 1}, {0, 0}, {0, 0}}, 10)};
-         },
-         1,
-         [](const geotag& t) {
-             EXPECT_EQ(t.latitude, 0.0);
-             EXPECT_EQ(t.longitude, 7.0);
          }},
         {"latitude of another type",
          [](const tiff_builder& b) {
@@ -311,6 +295,106 @@ TEST(ReadGpsIfd, TagVariations) {
         EXPECT_EQ(read_gps_ifd(byte_reader(span_of(one.bytes()), false), gps, "src", &tag), c.result) << c.what;
         if (c.result == 0) {
             EXPECT_EQ(tag.has_datum, 0) << c.what;
+        }
+        if (c.check) {
+            SCOPED_TRACE(c.what);
+            c.check(tag);
+        }
+    }
+}
+
+// A zero denominator is no number. Receivers without a fix write 0/0 with empty reference
+// letters: degrees that are no number leave the coordinate, and so the record, undefined.
+// Minutes or seconds that are no number count as 0, altitude is dropped, and a time part 0/0
+// reads as 0 while n/0 leaves the time out (exiftool -n shows a 0/0 part as 0, an n/0 one as Inf).
+TEST(ReadGpsIfd, ZeroDenominators) {
+    const auto position = [](const tiff_builder& b, std::vector<tiff_entry> extra) {
+        std::vector<tiff_entry> all = {b.dms(2, 10, 30, 0), b.dms(4, 20, 15, 0)};
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    };
+    const auto time_stamp = [](const tiff_builder& b, std::pair<uint32_t, uint32_t> h,
+                               std::pair<uint32_t, uint32_t> m, std::pair<uint32_t, uint32_t> s) {
+        return b.rationals(7, {h, m, s});
+    };
+    const std::vector<gps_case> cases = {
+        {"the empty record of a receiver without a fix",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{
+                 tiff_entry{1, 2, 2, {0, 0}}, b.rationals(2, {{0, 0}, {0, 0}, {0, 0}}),
+                 tiff_entry{3, 2, 2, {0, 0}}, b.rationals(4, {{0, 0}, {0, 0}, {0, 0}}),
+                 b.rationals(6, {{0, 0}}), b.rationals(7, {{0, 0}, {0, 0}, {0, 0}}),
+                 b.ascii(18, "")};
+         },
+         0, nullptr},
+        {"latitude degrees 0/0",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{0, 0}, {30, 1}, {0, 1}}), b.dms(4, 20, 0, 0)};
+         },
+         0, nullptr},
+        {"longitude degrees 0/0",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.dms(2, 10, 0, 0), b.rationals(4, {{0, 0}, {0, 1}, {0, 1}})};
+         },
+         0, nullptr},
+        {"latitude degrees 5/0",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{5, 0}, {0, 1}, {0, 1}}), b.dms(4, 20, 0, 0)};
+         },
+         0, nullptr},
+        {"SRATIONAL degrees 0/0 and -5/0",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.rationals(2, {{0, 0}, {0, 1}, {0, 1}}, 10),
+                                            b.rationals(4, {{uint32_t(-5), 0}, {0, 1}, {0, 1}}, 10)};
+         },
+         0, nullptr},
+        {"minutes and seconds with zero denominators count as 0",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.ascii(1, "S"), b.rationals(2, {{10, 1}, {0, 0}, {36, 1}}),
+                                            b.rationals(4, {{20, 1}, {15, 1}, {7, 0}}, 10)};
+         },
+         1,
+         [](const geotag& t) {
+             EXPECT_DOUBLE_EQ(t.latitude, -10.01);
+             EXPECT_DOUBLE_EQ(t.longitude, 20.25);
+         }},
+        {"altitude 0/0 is dropped, its reference kept",
+         [=](const tiff_builder& b) { return position(b, {b.byte1(5, 1), b.rationals(6, {{0, 0}})}); }, 1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.has_altitude, 0);
+             EXPECT_EQ(t.below_sea_level, 1);
+         }},
+        {"altitude 12/0 is dropped",
+         [=](const tiff_builder& b) { return position(b, {b.rationals(6, {{12, 0}})}); }, 1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.has_altitude, 0);
+             EXPECT_EQ(t.below_sea_level, 0);
+         }},
+        {"time minutes 0/0 read as 0",
+         [=](const tiff_builder& b) {
+             return position(b, {time_stamp(b, {12, 1}, {0, 0}, {30, 1}), b.ascii(29, "2024:05:06")});
+         },
+         1, [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "2024-05-06 12:00:30"); }},
+        {"time of 0/0 parts alone",
+         [=](const tiff_builder& b) { return position(b, {time_stamp(b, {0, 0}, {0, 0}, {0, 0})}); }, 1,
+         [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "00:00:00"); }},
+        {"time seconds 5/0 leave the date alone",
+         [=](const tiff_builder& b) {
+             return position(b, {time_stamp(b, {12, 1}, {15, 1}, {5, 0}), b.ascii(29, "2024:05:06")});
+         },
+         1, [](const geotag& t) { EXPECT_STREQ(t.datetime_utc, "2024-05-06"); }},
+        {"time hours 13/0 and no date: no time",
+         [=](const tiff_builder& b) { return position(b, {time_stamp(b, {13, 0}, {0, 1}, {0, 1})}); }, 1,
+         [](const geotag& t) { EXPECT_EQ(t.has_datetime, 0); }},
+    };
+    for (const gps_case& c : cases) {
+        tiff_builder one;
+        const uint32_t gps = one.add_ifd(c.entries(one));
+        geotag tag{};
+        tag.valid = 9;  // stale content must be cleared
+        EXPECT_EQ(read_gps_ifd(byte_reader(span_of(one.bytes()), false), gps, "src", &tag), c.result) << c.what;
+        if (c.result == 0) {
+            EXPECT_EQ(tag.valid, 0) << c.what;
         }
         if (c.check) {
             SCOPED_TRACE(c.what);
@@ -449,8 +533,8 @@ TEST(ReadGeotiff, ModelPointGeoKeysAndRange) {
         {"explicit WGS 84",
          [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 1, 4326})}; },
          tiepoint, 20, 10},
-        {"NAD27 geographic type",
-         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 1, 4267})}; },
+        {"user-defined geographic type",
+         [&](auto& b) { return std::vector{tie(b, 10, 20), keys(b, {1, 1, 0, 1, 2048, 0, 1, 32767})}; },
          nullptr},
         {"a later key entry overrides an earlier one",
          [&](auto& b) {

@@ -1,7 +1,9 @@
 // ZIP end records, central directory and local headers, each read within its own bound.
 #include "base/zip.h"
 
+#if MORVI_HAVE_ZLIB
 #include <zlib.h>
+#endif
 
 namespace {
 
@@ -214,6 +216,7 @@ bool next_local_entry(byte_reader& reader, zip_entry& out) {
     return true;
 }
 
+#if MORVI_HAVE_ZLIB
 bool inflate_prefix(byte_span data, int window_bits, uint64_t cap, std::vector<uint8_t>& out) {
     if (data.empty() || cap == 0) return false;
     z_stream z{};
@@ -238,6 +241,11 @@ bool inflate_prefix(byte_span data, int window_bits, uint64_t cap, std::vector<u
     out.resize(start + produced);
     return produced > 0 && (rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR);
 }
+#else
+// Built without zlib: deflated bytes cannot be read, and the callers fall back to what the
+// stored names and signatures say.
+bool inflate_prefix(byte_span, int, uint64_t, std::vector<uint8_t>&) { return false; }
+#endif
 
 bool inflate_zip_data(byte_span data, uint16_t method, uint64_t cap, std::vector<uint8_t>& out) {
     if (method == zip_stored) {
@@ -245,7 +253,8 @@ bool inflate_zip_data(byte_span data, uint16_t method, uint64_t cap, std::vector
         out.insert(out.end(), take.begin(), take.end());
         return true;
     }
-    if (method == zip_deflated) return inflate_prefix(data, -MAX_WBITS, cap, out);
+    // Raw deflate: a negative window size of 15 bits.
+    if (method == zip_deflated) return inflate_prefix(data, -15, cap, out);
     return false;
 }
 

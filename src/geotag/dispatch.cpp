@@ -19,7 +19,9 @@ const search_row search_table[] = {
     {{3, 4, 207, 370, 373, 412, 415}, 7, search_quicktime,
      "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_"},
     {{110}, 1, search_cr3, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
-    {{329}, 1, search_jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)"},
+    {{329}, 1, search_jp2,
+     "XMP in JP2 uuid box / xml box; GeoJP2 tiepoint/transformation in JP2 uuid box (raw .j2k "
+     "has no metadata)"},
     {{48, 286, 287}, 3, search_heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item"},
     // .JPE is the first of the JPEG entries: a JPEG known by its bytes alone (standard input, a
     // file without an extension) is identified as it, and is searched like any JPEG.

@@ -30,6 +30,8 @@ int read_tiff_gps(byte_span block, const char* source, geotag* out);
 int add_tiff_gps(geotag_list& list, byte_span block);
 void read_geotiff(geotag_list& list, byte_span block);
 int add_tiff_xmp(geotag_list& list, byte_span block);
+// The GeoTIFF tags of the degenerate TIFF that a JPEG 2000 file's GeoJP2 uuid box holds.
+void read_geojp2(geotag_list& list, byte_span block);
 
 // Some writers put the JPEG APP1 identifier "Exif" 00 00 before the TIFF block of a PNG eXIf or
 // WebP EXIF chunk; the block is what follows it.

@@ -31,23 +31,33 @@ uint64_t tiff_type_size(uint16_t type) {
     return type < 14 ? sizes[type] : 0;
 }
 
-// A RATIONAL or SRATIONAL value at off; some phones store the GPS values signed. A zero
-// denominator reads as 0.
-double rational_at(const byte_reader& block, uint64_t off, uint16_t type) {
+// A RATIONAL or SRATIONAL at off; some phones store the GPS values signed.
+struct rational {
+    double numerator, denominator;
+    bool defined() const { return denominator != 0; }
+    // 0/0 is how writers leave a value empty; n/0 is no number at all.
+    bool empty() const { return denominator == 0 && numerator == 0; }
+    double value() const { return defined() ? numerator / denominator : 0.0; }
+};
+
+rational rational_at(const byte_reader& block, uint64_t off, uint16_t type) {
     uint32_t numerator = 0, denominator = 0;
     block.u32_at(off, numerator);
     block.u32_at(off + 4, denominator);
-    if (type == tiff_type_srational) {
-        const auto n = static_cast<int32_t>(numerator), d = static_cast<int32_t>(denominator);
-        return d == 0 ? 0.0 : double(n) / double(d);
-    }
-    return denominator == 0 ? 0.0 : double(numerator) / double(denominator);
+    if (type == tiff_type_srational)
+        return {double(static_cast<int32_t>(numerator)), double(static_cast<int32_t>(denominator))};
+    return {double(numerator), double(denominator)};
 }
 
-// Degrees, minutes and seconds as three rationals.
-double dms_at(const byte_reader& block, uint64_t off, uint16_t type) {
-    return (rational_at(block, off, type) + rational_at(block, off + 8, type) / 60.0) +
-           rational_at(block, off + 16, type) / 3600.0;
+// Degrees, minutes and seconds as three rationals. Degrees with a zero denominator leave the
+// coordinate undefined (writers without a fix store 0/0 there); minutes or seconds with one
+// count as 0, which is what such files' own XMP copies of the position say.
+bool dms_at(const byte_reader& block, uint64_t off, uint16_t type, double* degrees) {
+    const rational d = rational_at(block, off, type);
+    if (!d.defined()) return false;
+    *degrees = (d.value() + rational_at(block, off + 8, type).value() / 60.0) +
+               rational_at(block, off + 16, type).value() / 3600.0;
+    return true;
 }
 
 // A found entry of RATIONAL or SRATIONAL type with the wanted count.
@@ -120,15 +130,17 @@ int read_gps_ifd(const byte_reader& block, uint32_t ifd_offset, const char* sour
     bool has_latitude = false;
     double latitude = 0;
     uint16_t latitude_type = tiff_type_rational;
-    if (rationals_entry(block, ifd_offset, tag_latitude, 3, &v)) {
-        latitude = dms_at(block, v.offset, v.type);
+    if (rationals_entry(block, ifd_offset, tag_latitude, 3, &v) &&
+        dms_at(block, v.offset, v.type, &latitude)) {
         latitude_type = v.type;
         has_latitude = true;
     }
     uint8_t lon_ref = 'E';
     first_byte(block, ifd_offset, tag_longitude_ref, &lon_ref);
-    if (!rationals_entry(block, ifd_offset, tag_longitude, 3, &v)) return 0;
-    const double longitude = dms_at(block, v.offset, v.type);
+    double longitude = 0;
+    if (!rationals_entry(block, ifd_offset, tag_longitude, 3, &v) ||
+        !dms_at(block, v.offset, v.type, &longitude))
+        return 0;
     const uint16_t longitude_type = v.type;
     if (!has_latitude) return 0;
 
@@ -138,8 +150,10 @@ int read_gps_ifd(const byte_reader& block, uint32_t ifd_offset, const char* sour
     uint8_t alt_ref = 0;
     bool below = false;
     if (first_byte(block, ifd_offset, tag_altitude_ref, &alt_ref)) below = alt_ref == 1;
-    if (rationals_entry(block, ifd_offset, tag_altitude, 1, &v)) {
-        const double altitude = rational_at(block, v.offset, v.type);
+    // An altitude with a zero denominator is none.
+    if (rationals_entry(block, ifd_offset, tag_altitude, 1, &v) &&
+        rational_at(block, v.offset, v.type).defined()) {
+        const double altitude = rational_at(block, v.offset, v.type).value();
         // A signed altitude below zero lies below sea level whatever the reference says.
         if (v.type == tiff_type_srational && altitude < 0) below = true;
         set_altitude(tag, apply_hemisphere(altitude, v.type, below), below);
@@ -149,10 +163,17 @@ int read_gps_ifd(const byte_reader& block, uint32_t ifd_offset, const char* sour
 
     char time_text[16] = "";  // at most 15 characters; longer numbers are cut
     bool has_time = false;
-    if (rationals_entry(block, ifd_offset, tag_time_stamp, 3, &v)) {
+    // An empty (0/0) part of the time reads as 0, as exiftool shows it; a part n/0, which
+    // exiftool shows as Inf, leaves the time undefined.
+    const auto time_part_usable = [&](uint64_t at) {
+        const rational r = rational_at(block, v.offset + at, v.type);
+        return r.defined() || r.empty();
+    };
+    if (rationals_entry(block, ifd_offset, tag_time_stamp, 3, &v) && time_part_usable(0) &&
+        time_part_usable(8) && time_part_usable(16)) {
         char full[40];
         const auto part = [&](uint64_t at) {
-            return unsigned(whole_part(rational_at(block, v.offset + at, v.type)));
+            return unsigned(whole_part(rational_at(block, v.offset + at, v.type).value()));
         };
         std::snprintf(full, sizeof full, "%02u:%02u:%02u", part(0), part(8), part(16));
         std::snprintf(time_text, sizeof time_text, "%.15s", full);

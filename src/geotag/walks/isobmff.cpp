@@ -12,6 +12,9 @@ namespace {
 
 constexpr uint8_t xmp_uuid[16] = {0xBE, 0x7A, 0xCF, 0xCB, 0x97, 0xA9, 0x42, 0xE8,
                                   0x9C, 0x71, 0x99, 0x94, 0x91, 0xE3, 0xAF, 0xAC};
+// GeoJP2: a uuid box holding a 1x1 TIFF with the raster's GeoTIFF tags.
+constexpr uint8_t geojp2_uuid[16] = {0xB1, 0x4B, 0xF8, 0xBD, 0x08, 0x3D, 0x4B, 0x43,
+                                     0xA5, 0xAE, 0x8C, 0xD7, 0xD5, 0xA6, 0xCE, 0x03};
 constexpr uint8_t cr3_metadata_uuid[16] = {0x85, 0xC0, 0xB6, 0x87, 0x82, 0x0F, 0x11, 0xE0,
                                            0x81, 0x11, 0xF4, 0xCE, 0x46, 0x2B, 0x6A, 0x48};
 
@@ -242,6 +245,9 @@ void search_jp2(file_source& source, geotag_list& list) {
         uint64_t len = box_payload_size(box);
         if (box_type_is(box, "uuid") && box_has_uuid(file, box, xmp_uuid)) {
             read_xmp_span(list, file, box_payload(box) + 16, len - 16, src_jp2_uuid);
+        } else if (box_type_is(box, "uuid") && box_has_uuid(file, box, geojp2_uuid)) {
+            if (const owned_span span = read_span(file, box_payload(box) + 16, len - 16))
+                read_geojp2(list, span.bytes());
         } else if (box_type_is(box, "xml ") && len >= 1) {
             read_xmp_span(list, file, box_payload(box), len, src_jp2_xml);
         }
