@@ -159,20 +159,28 @@ void read_tuples(chunk_stream& in, bool one_tuple, Take take) {
         count = 0;
         ok = true;
     };
+    const auto is_junk = [](uint8_t c) { return !is_track_space(c) && c != ',' && c != '<'; };
     for (;;) {
         in.skip_while(is_track_space);
         uint8_t c = 0;
         if (!in.peek(c) || c == '<') break;
-        if (!is_track_number_byte(c)) {
-            // Anything else spoils the tuple it stands in.
+        if (c == ',') {
+            // A comma with no number before it.
             in.advance(1);
             ok = false;
             continue;
         }
-        double v = 0;
-        if (!read_track_number(in, v)) ok = false;
-        if (count < 3) values[count] = v;
-        ++count;
+        if (is_track_number_byte(c)) {
+            double v = 0;
+            if (!read_track_number(in, v)) ok = false;
+            if (count < 3) values[count] = v;
+            ++count;
+        }
+        // Anything else spoils the tuple it stands in, up to the next separator.
+        if (in.peek(c) && is_junk(c)) {
+            in.skip_while(is_junk);
+            ok = false;
+        }
         if (one_tuple) continue;
         in.skip_while(is_track_space);
         if (in.peek(c) && c == ',') {
