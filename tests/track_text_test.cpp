@@ -236,6 +236,7 @@ TEST(TrackText, HostileTextsFindLittleAndEnd) {
         {"overlong NMEA line", read_nmea, "$GPGGA," + std::string(5000, '1') + "\n" +
              nmea_sentence("GPGGA,1,0100.000,N,00100.000,E,1,,,,,,,,"), 1},
         {"NMEA minutes of 60 and more", read_nmea, nmea_sentence("GPGGA,1,0160.000,N,00100.000,E,1,,,,,,,,"), 0},
+        {"NMEA angle beyond any integer", read_nmea, nmea_sentence("GPGGA,1,0100.000,N,6e36,E,1,,,,,,,,"), 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

@@ -1,4 +1,5 @@
 // NMEA 0183 logs, line by line: the fixes of GGA and RMC sentences of any talker.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -53,8 +54,10 @@ bool split_sentence(std::string_view line, sentence& out) {
 // ddmm.mmmm (or dddmm.mmmm) with its hemisphere letter.
 bool parse_angle(std::string_view value, std::string_view hemisphere, bool latitude, double& out) {
     double v = 0;
-    if (!parse_track_number(value, v) || v < 0 || hemisphere.size() != 1) return false;
-    const double degrees = static_cast<double>(static_cast<int64_t>(v / 100));
+    // 180 degrees and no minutes is the most there is: larger numbers are refused before their
+    // degrees are taken.
+    if (!parse_track_number(value, v) || v < 0 || v > 18000 || hemisphere.size() != 1) return false;
+    const double degrees = std::trunc(v / 100);
     const double minutes = v - degrees * 100;
     if (minutes >= 60) return false;
     double angle = degrees + minutes / 60;
@@ -160,10 +163,12 @@ void read_nmea(chunk_stream& in, geotag_list& list) {
         in.want(max_line);
         const byte_span held = in.held();
         if (held.empty()) break;
-        const uint64_t newline = find_byte(held, 0, '\n');
-        if (newline == held.size() && held.size() >= max_line) {
+        // However much more is held, a line is looked for in its first max_line bytes only.
+        const byte_span head = held.first(held.size() < max_line ? held.size() : max_line);
+        const uint64_t newline = find_byte(head, 0, '\n');
+        if (newline == head.size() && head.size() == max_line) {
             // An overlong line: passed over up to its end.
-            in.advance(held.size());
+            in.advance(head.size());
             if (!in.skip_past('\n')) break;
             continue;
         }
@@ -192,7 +197,7 @@ void read_nmea(chunk_stream& in, geotag_list& list) {
                     update_first_time();
             }
         }
-        in.advance(newline < held.size() ? static_cast<std::size_t>(newline) + 1 : held.size());
+        in.advance(newline < head.size() ? static_cast<std::size_t>(newline) + 1 : head.size());
     }
     add_geotag(list, first);
     box.store(list);
