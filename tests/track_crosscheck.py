@@ -5,7 +5,7 @@
 
 For every track file of TRACKS_DIR (written by its make-tracks from one fixed set of points),
 the referee that did not write it reads it back: gpsbabel reads the GPX, KML, NMEA and FIT files
-it wrote, GDAL the GeoJSON, KML and shapefiles that ogr2ogr wrote. morvi --json must give the
+it wrote, GDAL the GeoJSON, KML and shapefiles that ogr2ogr wrote and the doc.kml of the KMZ. morvi --json must give the
 referee's first position (within 1e-6 degrees, 1e-4 for NMEA, whose minutes have three decimals),
 its number of positions and the box of them (a shapefile: the header's extent as ogrinfo gives
 it, and the number of vertices). NMEA logs have no catalogue entry: they are checked when the
@@ -56,13 +56,19 @@ DEPTHS = {"Point": 0, "MultiPoint": 1, "LineString": 1, "MultiLineString": 2, "P
 
 
 def ogr_points(path):
-    out = subprocess.run(["ogr2ogr", "-f", "GeoJSON", "/vsistdout/", path], check=True,
-                         stdout=subprocess.PIPE).stdout
+    # A GeoJSON document holds one layer: a KML of several folders is converted layer by layer,
+    # in the order ogrinfo lists them, which is the file's.
+    listing = subprocess.run(["ogrinfo", "-q", "-ro", path], check=True, stdout=subprocess.PIPE,
+                             text=True).stdout
+    layers = re.findall(r"^\d+: (.+?)(?: \([^()]*\))?$", listing, re.M)
     points = []
-    for feature in json.loads(out)["features"]:
-        geometry = feature.get("geometry") or {}
-        if geometry.get("type") in DEPTHS:
-            points += positions(geometry["coordinates"], DEPTHS[geometry["type"]])
+    for layer in layers:
+        out = subprocess.run(["ogr2ogr", "-f", "GeoJSON", "/vsistdout/", path, layer], check=True,
+                             stdout=subprocess.PIPE).stdout
+        for feature in json.loads(out)["features"]:
+            geometry = feature.get("geometry") or {}
+            if geometry.get("type") in DEPTHS:
+                points += positions(geometry["coordinates"], DEPTHS[geometry["type"]])
     return points
 
 
@@ -78,8 +84,11 @@ def referee(path):
     """(referee name, expected summary, whether a first position is expected), or None."""
     name = os.path.basename(path)
     ext = os.path.splitext(name)[1].lower()
-    by_ogr = name.startswith(("geojson-", "shp-", "kml-ogr"))
+    by_ogr = name.startswith(("geojson-", "shp-", "kml-ogr")) or ext == ".kmz"
     if by_ogr:
+        if ext == ".kmz":
+            # GDAL reads the archive's doc.kml through its ZIP file system.
+            path = "/vsizip/" + os.path.abspath(path) + "/doc.kml"
         if shutil.which("ogr2ogr") is None:
             return None
         first, count, box = summary(ogr_points(path))
@@ -107,7 +116,7 @@ def main(argv):
     for name in sorted(os.listdir(folder)):
         path = os.path.join(folder, name)
         ext = os.path.splitext(name)[1].lower()
-        if ext not in (".gpx", ".kml", ".geojson", ".nmea", ".fit", ".shp"):
+        if ext not in (".gpx", ".kml", ".kmz", ".geojson", ".nmea", ".fit", ".shp"):
             continue
         words = [morvi, "--json", path]
         if ext == ".nmea":

@@ -44,9 +44,53 @@ TEST(TrackSearch, EachTaskRunsItsReader) {
         EXPECT_EQ(test_list().track.present, 0);
         EXPECT_EQ(test_list().track.count, 0u);
     }
-    // A KMZ is searched, and finds nothing until its archive is read.
     EXPECT_EQ(search_path(dir.write("a.kmz", of("PK\x03\x04")), 342, test_list()), 0);
-    EXPECT_STREQ(test_list().searched, "KML in KMZ doc.kml (ZIP entries not read yet)");
+    EXPECT_STREQ(test_list().searched,
+                 "KML coordinates and gx:coord in KMZ doc.kml (or the first root .kml); track count and box");
+}
+
+std::string placemark(double lon, double lat) {
+    return "<Placemark><Point><coordinates>" + std::to_string(lon) + "," + std::to_string(lat) +
+           "</coordinates></Point></Placemark>";
+}
+
+TEST(TrackSearch, KmzArchives) {
+    const bytes doc = of("<kml>" + placemark(6.25, 45.5) + placemark(7, 46) + "</kml>");
+    const bytes other = of("<kml>" + placemark(1, 2) + "</kml>");
+    const bytes image = bytes(3000, 0x89);
+    struct row {
+        const char* what;
+        bytes archive;
+        uint64_t count;  // of the entry read; 0: none
+        double first_longitude;
+    };
+    const std::vector<row> rows = {
+        {"doc.kml deflated, after an image, a .kml in a folder and another at the root",
+         zip_file({{"files/a.png", image}, {"files/x.kml", other}, {"other.kml", other}, {"DOC.KML", doc}}), 2, 6.25},
+        {"no doc.kml: the first .kml at the root, stored",
+         zip_file({{"files/x.kml", other}, {"first.kml", doc, false}, {"other.kml", other}}), 2, 6.25},
+        {"no central directory: the first entry, deflated", zip_file({{"doc.kml", doc}}, false), 2, 6.25},
+        {"no central directory and an image first", zip_file({{"a.png", image}, {"doc.kml", doc}}, false), 0, 0},
+        {"doc.kml encrypted", zip_file({{"doc.kml", doc, true, 1}}), 0, 0},
+        {"no .kml", zip_file({{"a.png", image}}), 0, 0},
+    };
+    scratch_dir dir;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const geotag_list list = search_file(dir.write("map.kmz", r.archive), 342);
+        EXPECT_EQ(list.track.count, r.count);
+        ASSERT_EQ(list.count, r.count > 0 ? 1 : 0);
+        if (r.count > 0) expect_position(list.items[0], "KML Point coordinates", 45.5, r.first_longitude);
+    }
+    // Cut or damaged anywhere, an archive gives no more than the whole.
+    const bytes archive = rows[0].archive;
+    for (std::size_t n = 0; n < archive.size(); n += 7) {
+        EXPECT_LE(search_file(dir.write("cut.kmz", bytes(archive.begin(), archive.begin() + std::ptrdiff_t(n))), 342)
+                      .track.count, 2u) << n;
+        bytes damaged = archive;
+        damaged[n] ^= 0xFF;
+        EXPECT_LE(search_file(dir.write("bad.kmz", damaged), 342).track.count, 2u) << n;
+    }
 }
 
 TEST(TrackSearch, ByContentKind) {

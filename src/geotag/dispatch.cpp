@@ -19,7 +19,8 @@ struct search_row {
 constexpr const char* gpx_searched = "GPX trkpt/wpt/rtept lat/lon with ele and time; track count and box";
 constexpr const char* kml_searched =
     "KML Point/LineString/LinearRing coordinates and gx:coord with when; track count and box";
-constexpr const char* kmz_searched = "KML in KMZ doc.kml (ZIP entries not read yet)";
+constexpr const char* kmz_searched =
+    "KML coordinates and gx:coord in KMZ doc.kml (or the first root .kml); track count and box";
 constexpr const char* geojson_searched = "GeoJSON geometry coordinates; track count and box";
 constexpr const char* fit_searched =
     "FIT record messages (position, altitude, timestamp); track count and box";

@@ -18,9 +18,3 @@ void search_kml(file_source& file, geotag_list& list) { read_stream(file, list, 
 void search_geojson(file_source& file, geotag_list& list) { read_stream(file, list, read_geojson); }
 void search_nmea(file_source& file, geotag_list& list) { read_stream(file, list, read_nmea); }
 void search_fit(file_source& file, geotag_list& list) { read_stream(file, list, read_fit); }
-
-// KMZ archives hold their KML as a ZIP entry, usually deflated. Until the archive reader of the
-// base layer can hand the entry over, nothing is read from them.
-// TODO(kmz): feed doc.kml (or the first .kml at the root) through read_kml once src/base/zip
-// exists.
-void search_kmz(file_source&, geotag_list& list) { list.track = track_summary{}; }

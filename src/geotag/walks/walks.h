@@ -26,7 +26,8 @@ void search_avi(file_source& file, geotag_list& list);
 void search_geotiff(file_source& file, geotag_list& list);
 
 // Track and map files, read as streams in a buffer of fixed size: GPX, KML, GeoJSON, NMEA 0183
-// logs, FIT activities; KMZ archives (their doc.kml); and ESRI shapefiles' header box.
+// logs, FIT activities; KMZ archives (the KML of their doc.kml, inflated as it is read); and ESRI
+// shapefiles' header box.
 void search_gpx(file_source& file, geotag_list& list);
 void search_kml(file_source& file, geotag_list& list);
 void search_kmz(file_source& file, geotag_list& list);
