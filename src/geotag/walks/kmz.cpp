@@ -180,7 +180,8 @@ void search_kmz(file_source& file, geotag_list& list) {
     load_u16(head, 28, false, extra_length);
     const uint64_t data = entry.header + local_header_size + name_length + extra_length;
     if (data > size) return;
-    const uint64_t length = entry.compressed < size - data ? entry.compressed : size - data;
+    uint64_t length = entry.compressed < size - data ? entry.compressed : size - data;
+    if (length > whole_file_cap) length = whole_file_cap;
     if (entry.method == method_stored) {
         file_chunks chunks(in, data, length);
         chunk_stream stream(chunks);
