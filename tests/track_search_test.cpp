@@ -196,6 +196,8 @@ TEST(TrackSearch, SummaryInEveryOutputForm) {
     EXPECT_EQ(photo.json.find("\"track\""), std::string::npos);
     EXPECT_TRUE(ends_with(photo.csv, ",1,,,,,,\r\n")) << photo.csv;
     EXPECT_EQ(photo.geojson.find("bbox"), std::string::npos);
+    const rendered point = render(dir.write("point.geojson", of(R"({"type":"Point","coordinates":[1,2]})")));
+    EXPECT_NE(point.text.find("  track: 1 position, south 2.000000"), std::string::npos) << point.text;
     const rendered empty = render(dir.write("empty.gpx", of("<?xml version=\"1.0\"?><gpx/>")));
     EXPECT_NE(empty.text.find("  none found (searched GPX"), std::string::npos);
     EXPECT_EQ(empty.json.find("\"track\""), std::string::npos);

@@ -89,9 +89,9 @@ void print_geotags(text_buffer& out, const geotag_list& list, bool terminal) {
         if (tag.has_datetime) print_file_text(out, "  gps_datetime_utc: ", tag.datetime_utc, terminal);
     }
     if (track.present)
-        buf_printf(&out, "  track: %llu positions, south %.6f west %.6f north %.6f east %.6f\n",
-                   static_cast<unsigned long long>(track.count), track.south, track.west,
-                   track.north, track.east);
+        buf_printf(&out, "  track: %llu position%s, south %.6f west %.6f north %.6f east %.6f\n",
+                   static_cast<unsigned long long>(track.count), track.count == 1 ? "" : "s",
+                   track.south, track.west, track.north, track.east);
 }
 
 }  // namespace
