@@ -58,7 +58,8 @@ TEST(TrackFit, RecordsWithTheirDefinitions) {
         {"records past the data size are not read",
          [&] {
              bytes f = fit_file(fit_record_definition() + fit_record(fit_time, 1, 2, 3));
-             f.insert(f.end() - 2, fit_record(fit_time, 4, 5, 6).begin(), fit_record(fit_time, 4, 5, 6).end());
+             const bytes late = fit_record(fit_time, 4, 5, 6);
+             f.insert(f.end() - 2, late.begin(), late.end());
              return f;
          }(),
          1, 1, 2, 3, "2023-07-14 06:01:00"},
