@@ -177,7 +177,9 @@ TEST(ContentReport, EveryFormCarriesTheVerdict) {
     const std::string csv(row.data, row.length);
     std::free(row.data);
     EXPECT_NE(csv.find(",image/png,png,false\r\n"), std::string::npos) << csv;
-    EXPECT_NE(std::string(csv_header(true)).find(",error,mime,content,extension_agrees\r\n"), std::string::npos);
+    EXPECT_NE(std::string(csv_header(true)).find(",error,track_positions,track_south,track_west,track_north,"
+                                                 "track_east,mime,content,extension_agrees\r\n"),
+              std::string::npos);
     EXPECT_EQ(std::string(csv_header(false)).find("mime"), std::string::npos);
     free_report(&j.report);
 }
@@ -228,7 +230,8 @@ TEST(ContentCli, OptionStatusAndTable) {
     }
     run_result table = run_morvi_binary({"--csv", "-c", "photo.jpg"}, dir.root());
     EXPECT_EQ(table.out.rfind("file,size,status,task,ext,name,kind,identified_by,magic,latitude,longitude,"
-                              "altitude_m,datum,datetime_utc,geotag_source,geotags,error,mime,content,"
+                              "altitude_m,datum,datetime_utc,geotag_source,geotags,error,track_positions,"
+                              "track_south,track_west,track_north,track_east,mime,content,"
                               "extension_agrees\r\n", 0),
               0u)
         << table.out;

@@ -302,6 +302,8 @@ TEST(ReportSchema, AcceptsWhatTheReportsPromiseAndRefusesTheRest) {
         {"text document", R"j({"file":"e.txt","size":0,"identified":true,"format":{"task":742,"ext":".TXT","name":"Text","kind":"text","endian":"little"},"identified_by":"extension","document":{"type":"text","first_line":""}})j", true},
         {"photo with two geotags, size above 4 GiB", photo(R"j([{"source":"EXIF GPS IFD (JPEG APP1 segment)","latitude":43.467157,"longitude":-11.885395,"altitude_m":-2.5,"datum":"WGS-84","datetime_utc":"2008-10-23 14:27:07"},{"source":"XMP packet (JPEG APP1 segment)","latitude":1e-05,"longitude":0}])j"), true},
         {"photo whose search found nothing", photo("[]"), true},
+        {"track file with its summary", photo(R"j([{"source":"GPX trkpt","latitude":45.5,"longitude":6.25,"altitude_m":1035.5,"datetime_utc":"2023-07-14 06:01:00"}],"track":{"positions":3,"south":45.25,"west":6.125,"north":45.75,"east":6.5})j"), true},
+        {"shapefile: a summary without a geotag", photo(R"j([],"track":{"positions":2,"south":-90,"west":-180,"north":90,"east":180})j"), true},
         {"u64 with all bits set", field("u64", "18446744073709551615"), true},
         {"i8 of -1", field("i8", "-1"), true},
         {"f64 of 0.1", field("f64", "0.10000000000000001"), true},
@@ -327,6 +329,11 @@ TEST(ReportSchema, AcceptsWhatTheReportsPromiseAndRefusesTheRest) {
         {"geotag with text for a number", photo(R"j([{"source":"s","latitude":"nan","longitude":0}])j"), false},
         {"geotag without its source", photo(R"j([{"latitude":1,"longitude":2}])j"), false},
         {"geotag with a member of its own", photo(R"j([{"source":"s","latitude":1,"longitude":2,"below_sea_level":true}])j"), false},
+        {"track of no positions", photo(R"j([],"track":{"positions":0,"south":1,"west":1,"north":1,"east":1})j"), false},
+        {"track without its box", photo(R"j([],"track":{"positions":2,"south":1,"west":1,"north":1})j"), false},
+        {"track beyond the range of degrees", photo(R"j([],"track":{"positions":2,"south":1,"west":1,"north":91,"east":1})j"), false},
+        {"track before the geotags", R"j({"file":"t.gpx","size":9,"identified":true,"format":{"task":266,"ext":".GPX","name":"GPX file","kind":"text","endian":"little"},"identified_by":"extension","document":{"type":"xml"},"track":{"positions":1,"south":1,"west":1,"north":1,"east":1},"geotags":[]})j", false},
+        {"track without geotags", R"j({"file":"t.gpx","size":9,"identified":true,"format":{"task":266,"ext":".GPX","name":"GPX file","kind":"text","endian":"little"},"identified_by":"extension","document":{"type":"xml"},"track":{"positions":1,"south":1,"west":1,"north":1,"east":1}})j", false},
         {"members out of order", R"j({"size":3,"file":"x","identified":false})j", false},
         {"a member twice", R"j({"file":"x","file":"y","size":3,"identified":false})j", false},
         {"space outside strings", R"j({"file":"x", "size":3,"identified":false})j", false},
@@ -467,6 +474,7 @@ TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
     file_report no_fields = identified("n.bin", format_kind::binary);
     no_fields.header.present = 1;
     no_fields.geotags.searched = "a search";
+    no_fields.geotags.track = {1, 4000000000, -90, -180, 90, 180};  // a shapefile's summary
     reports.push_back(no_fields);
 
     file_report xml = identified("a.xml", format_kind::text);

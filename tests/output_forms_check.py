@@ -8,7 +8,8 @@ Every DIR is walked with -r, together with a scratch folder of hostile names (co
 line breaks, leading formula characters, bytes that are not UTF-8) that this script makes.
 Python's csv module must read every CSV row back into the values --json gives for that file;
 the --geojson output must parse as one RFC 7946 FeatureCollection of Point features that holds
-exactly the positions --json gives, in order. Every --json line must parse as strict UTF-8 JSON,
+exactly the positions --json gives, in order (a track file's first only, with its count and
+RFC 7946 bbox). Every --json line must parse as strict UTF-8 JSON,
 and the bytes of each path must come back with os.fsencode. Exit 0 when all hold, 1 otherwise.
 """
 import csv
@@ -23,7 +24,9 @@ import tempfile
 
 COLUMNS = ["file", "size", "status", "task", "ext", "name", "kind", "identified_by", "magic",
            "latitude", "longitude", "altitude_m", "datum", "datetime_utc", "geotag_source",
-           "geotags", "error"]
+           "geotags", "error", "track_positions", "track_south", "track_west", "track_north",
+           "track_east"]
+TRACK_SIDES = ("south", "west", "north", "east")
 FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -76,6 +79,7 @@ def expected_row(report):
     fmt = report.get("format") or {}
     tags = report.get("geotags")
     first = tags[0] if tags else {}
+    track = report.get("track")
     return {
         "file": untrusted(report["file"]),
         "size": "" if report["size"] is None else str(report["size"]),
@@ -94,6 +98,8 @@ def expected_row(report):
         "geotag_source": first.get("source", ""),
         "geotags": "" if tags is None else str(len(tags)),
         "error": report.get("error", ""),
+        "track_positions": str(track["positions"]) if track else "",
+        **{"track_" + side: track[side] if track else None for side in TRACK_SIDES},
     }
 
 
@@ -118,7 +124,8 @@ def check_csv(out, reports, faults):
         want = expected_row(report)
         for column in COLUMNS:
             w, g = want[column], got[column]
-            if column in ("latitude", "longitude", "altitude_m"):
+            if column in ("latitude", "longitude", "altitude_m") or column in (
+                    "track_" + side for side in TRACK_SIDES):
                 ok = (g == "") if w is None else (g != "" and float(g) == w)
             else:
                 ok = g == w
@@ -136,7 +143,9 @@ def check_geojson(out, reports, faults):
             doc.get("features"), list):
         faults.append("GeoJSON is not a FeatureCollection")
         return
-    want = [(r, g) for r in reports for g in r.get("geotags") or []]
+    # A track file gives one feature, at its first position, with the box and count of all.
+    want = [(r, g) for r in reports
+            for g in (r.get("geotags") or [])[:1 if "track" in r else None]]
     features = doc["features"]
     if len(features) != len(want):
         faults.append(f"GeoJSON: {len(features)} features, --json gives {len(want)} positions")
@@ -162,6 +171,15 @@ def check_geojson(out, reports, faults):
         for key in ("datum", "datetime_utc"):
             if key in tag:
                 want_props[key] = tag[key]
+        track = report.get("track")
+        if track:
+            want_props["positions"] = track["positions"]
+            want_box = [track["west"], track["south"], track["east"], track["north"]]
+            if feature.get("bbox") != want_box:
+                faults.append(f"GeoJSON {report['file']!r} bbox {feature.get('bbox')}, "
+                              f"--json gives {want_box}")
+        elif "bbox" in feature:
+            faults.append(f"GeoJSON {report['file']!r}: a bbox without a track")
         if props != want_props:
             faults.append(f"GeoJSON properties {props}, --json gives {want_props}")
 

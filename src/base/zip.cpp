@@ -1,6 +1,8 @@
 // ZIP end records, central directory and local headers, each read within its own bound.
 #include "base/zip.h"
 
+#include <new>
+
 #if MORVI_HAVE_ZLIB
 #include <zlib.h>
 #endif
@@ -258,8 +260,7 @@ bool inflate_zip_data(byte_span data, uint16_t method, uint64_t cap, std::vector
     return false;
 }
 
-bool read_zip_member(const input_file& file, const zip_entry& entry, uint64_t cap,
-                     std::vector<uint8_t>& out) {
+bool zip_member_data(const input_file& file, const zip_entry& entry, uint64_t& offset) {
     uint8_t head[local_size];
     if (!file.read_at(entry.local_header_offset, head, local_size) ||
         !bytes_equal(byte_span(head), 0, local_signature))
@@ -267,7 +268,14 @@ bool read_zip_member(const input_file& file, const zip_entry& entry, uint64_t ca
     uint16_t name_len = 0, extra_len = 0;
     load_u16(byte_span(head), 26, false, name_len);
     load_u16(byte_span(head), 28, false, extra_len);
-    const uint64_t data_at = entry.local_header_offset + local_size + name_len + extra_len;
+    offset = entry.local_header_offset + local_size + name_len + extra_len;
+    return offset >= entry.local_header_offset;
+}
+
+bool read_zip_member(const input_file& file, const zip_entry& entry, uint64_t cap,
+                     std::vector<uint8_t>& out) {
+    uint64_t data_at = 0;
+    if (!zip_member_data(file, entry, data_at)) return false;
     // Deflate packs at best about 1032:1; a bounded slice of the compressed data is enough for
     // cap bytes, and is all that is read.
     uint64_t want = entry.compressed_size;
@@ -280,4 +288,79 @@ bool read_zip_member(const input_file& file, const zip_entry& entry, uint64_t ca
     data.resize(static_cast<std::size_t>(got));
     if (got == 0) return false;
     return inflate_zip_data(byte_span(data), entry.method, cap, out);
+}
+
+// What inflates a deflated member: zlib's state and a buffer of compressed bytes.
+struct zip_member_stream::inflater {
+    static constexpr std::size_t input_size = 65536;
+#if MORVI_HAVE_ZLIB
+    z_stream z{};
+    bool ready = false;
+    std::unique_ptr<uint8_t[]> input;
+    ~inflater() {
+        if (ready) inflateEnd(&z);
+    }
+#endif
+};
+
+zip_member_stream::zip_member_stream(const input_file& file, const zip_entry& entry, uint64_t limit)
+    : file_(file), limit_(limit) {
+    if (!zip_member_data(file, entry, pos_)) {
+        done_ = true;
+        return;
+    }
+    left_ = entry.compressed_size;
+    stored_ = entry.method == zip_stored;
+    if (stored_) return;
+    done_ = true;
+#if MORVI_HAVE_ZLIB
+    if (entry.method != zip_deflated) return;
+    inflate_.reset(new (std::nothrow) inflater);
+    if (!inflate_) return;
+    inflate_->input.reset(new (std::nothrow) uint8_t[inflater::input_size]);
+    // Raw deflate: a negative window size of 15 bits.
+    inflate_->ready = inflate_->input && inflateInit2(&inflate_->z, -15) == Z_OK;
+    done_ = !inflate_->ready;
+#endif
+}
+
+zip_member_stream::~zip_member_stream() = default;
+
+uint64_t zip_member_stream::read(uint8_t* dst, uint64_t n) {
+    if (done_ || n == 0) return 0;
+    if (n > limit_) n = limit_;
+    uint64_t got = 0;
+    if (stored_) {
+        const uint64_t want = n < left_ ? n : left_;
+        got = want != 0 ? file_.read_some(pos_, dst, want) : 0;
+        pos_ += got;
+        left_ -= got;
+    } else {
+#if MORVI_HAVE_ZLIB
+        z_stream& z = inflate_->z;
+        const uInt room = n < 0x40000000u ? static_cast<uInt>(n) : 0x40000000u;
+        z.next_out = dst;
+        z.avail_out = room;
+        while (z.avail_out > 0 && !done_) {
+            if (z.avail_in == 0) {
+                const uint64_t want = left_ < inflater::input_size ? left_ : inflater::input_size;
+                const uint64_t arrived = want != 0 ? file_.read_some(pos_, inflate_->input.get(), want) : 0;
+                if (arrived == 0) {
+                    done_ = true;
+                    break;
+                }
+                pos_ += arrived;
+                left_ -= arrived;
+                z.next_in = inflate_->input.get();
+                z.avail_in = static_cast<uInt>(arrived);
+            }
+            // The end of the stream, or damage: what came out before it stands.
+            if (inflate(&z, Z_NO_FLUSH) != Z_OK) done_ = true;
+        }
+        got = room - z.avail_out;
+#endif
+    }
+    limit_ -= got;
+    if (got == 0 || limit_ == 0) done_ = true;
+    return got;
 }

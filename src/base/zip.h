@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,35 @@ bool next_local_entry(byte_reader& reader, zip_entry& out);
 // not be read or inflated (what arrived before the fault stays in out).
 bool read_zip_member(const input_file& file, const zip_entry& entry, uint64_t cap,
                      std::vector<uint8_t>& out);
+
+// Where a member's data starts: past its local header's name and extra field. False when no
+// local header stands at the entry's offset.
+bool zip_member_data(const input_file& file, const zip_entry& entry, uint64_t& offset);
+
+// A member's uncompressed data read piece by piece, for a reader that streams it: stored data is
+// read from the file, deflated data inflated as it comes, at most limit bytes of either and never
+// more of the file than the member's compressed size. The pieces end at the member's end, at
+// damage, or at the limit.
+class zip_member_stream {
+public:
+    zip_member_stream(const input_file& file, const zip_entry& entry, uint64_t limit);
+    ~zip_member_stream();
+    zip_member_stream(const zip_member_stream&) = delete;
+    zip_member_stream& operator=(const zip_member_stream&) = delete;
+
+    // Up to n bytes into dst; 0 when there are no more.
+    uint64_t read(uint8_t* dst, uint64_t n);
+
+private:
+    struct inflater;
+    const input_file& file_;
+    uint64_t pos_ = 0;   // of the compressed bytes still to read
+    uint64_t left_ = 0;  // compressed bytes of the member still to read
+    uint64_t limit_;     // uncompressed bytes still to hand out
+    bool stored_ = false;
+    bool done_ = false;
+    std::unique_ptr<inflater> inflate_;
+};
 
 // The same from held bytes (the window): data is what follows the local header's name and extra
 // field, as far as it is held.

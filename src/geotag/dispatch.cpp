@@ -15,6 +15,18 @@ struct search_row {
     const char* searched;  // shown by the "none found" line
 };
 
+// Track and map files: searched by their catalogue entries, and by what their content is.
+constexpr const char* gpx_searched = "GPX trkpt/wpt/rtept lat/lon with ele and time; track count and box";
+constexpr const char* kml_searched =
+    "KML Point/LineString/LinearRing coordinates and gx:coord with when; track count and box";
+constexpr const char* kmz_searched =
+    "KML coordinates and gx:coord in KMZ doc.kml (or the first root .kml); track count and box";
+constexpr const char* geojson_searched = "GeoJSON geometry coordinates; track count and box";
+constexpr const char* fit_searched =
+    "FIT record messages (position, altitude, timestamp); track count and box";
+constexpr const char* shp_searched = "ESRI Shapefile header bounding box in degrees; point count";
+constexpr const char* nmea_searched = "NMEA 0183 GGA/RMC fixes; track count and box";
+
 const search_row search_table[] = {
     {{3, 4, 207, 370, 373, 412, 415}, 7, search_quicktime,
      "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_"},
@@ -36,6 +48,12 @@ const search_row search_table[] = {
     // of them (the byte-order group its signature falls in), and its position must not be lost.
     {{109, 144, 445}, 3, search_geotiff, "EXIF GPS IFD (TIFF IFD0)"},
     {{257, 729, 730}, 3, search_geotiff, "EXIF GPS IFD (TIFF IFD0); GeoTIFF tiepoint/transformation"},
+    {{266}, 1, search_gpx, gpx_searched},
+    {{341}, 1, search_kml, kml_searched},
+    {{342}, 1, search_kmz, kmz_searched},
+    {{256}, 1, search_geojson, geojson_searched},
+    {{225}, 1, search_fit, fit_searched},
+    {{935}, 1, search_shp, shp_searched},
 };
 
 const search_row* find_row(uint32_t task) {
@@ -49,6 +67,7 @@ const search_row* find_row(uint32_t task) {
 
 int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     list.count = 0;
+    list.track = track_summary{};
     const search_row* row = find_row(task);
     if (row == nullptr) return -1;
     list.searched = row->searched;
@@ -56,7 +75,22 @@ int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     return list.count;
 }
 
-int find_content_geotags(file_source&, located_content, geotag_list& list) {
+int find_content_geotags(file_source& file, located_content kind, geotag_list& list) {
     list.count = 0;
+    list.track = track_summary{};
+    const auto run = [&](void (*walk)(file_source&, geotag_list&), const char* searched) {
+        list.searched = searched;
+        walk(file, list);
+        return list.count;
+    };
+    switch (kind) {
+        case located_content::nmea: return run(search_nmea, nmea_searched);
+        case located_content::gpx: return run(search_gpx, gpx_searched);
+        case located_content::kml: return run(search_kml, kml_searched);
+        case located_content::kmz: return run(search_kmz, kmz_searched);
+        case located_content::geojson: return run(search_geojson, geojson_searched);
+        case located_content::xmp_sidecar:
+        case located_content::none: break;
+    }
     return -1;
 }

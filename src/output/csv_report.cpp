@@ -86,6 +86,14 @@ int build(text_buffer* b, const file_report& r) {
     if (searched && buf_printf(b, "%d", r.geotags.count) != 0) return -1;
     if (sep() != 0) return -1;
     if (r.error != nullptr && append_field(b, r.error, false) != 0) return -1;
+    const track_summary& t = r.geotags.track;
+    if (searched && t.present) {
+        if (buf_printf(b, ",%llu", static_cast<unsigned long long>(t.count)) != 0) return -1;
+        for (double side : {t.south, t.west, t.north, t.east})
+            if (sep() != 0 || append_number(b, side) != 0) return -1;
+    } else if (buf_append_str(b, ",,,,,") != 0) {
+        return -1;
+    }
     if (r.content_judged) {
         const content_view v = view_of_content(r);
         if (sep() != 0 || append_field(b, v.mime, false) != 0 || sep() != 0 ||
@@ -103,9 +111,11 @@ int build(text_buffer* b, const file_report& r) {
 const char* csv_header(bool content) {
     if (content)
         return "file,size,status,task,ext,name,kind,identified_by,magic,latitude,longitude,altitude_m,"
-               "datum,datetime_utc,geotag_source,geotags,error,mime,content,extension_agrees\r\n";
+               "datum,datetime_utc,geotag_source,geotags,error,track_positions,track_south,track_west,"
+               "track_north,track_east,mime,content,extension_agrees\r\n";
     return "file,size,status,task,ext,name,kind,identified_by,magic,latitude,longitude,altitude_m,"
-           "datum,datetime_utc,geotag_source,geotags,error\r\n";
+           "datum,datetime_utc,geotag_source,geotags,error,track_positions,track_south,track_west,"
+           "track_north,track_east\r\n";
 }
 
 int append_report_csv(text_buffer* out, const file_report& report) {

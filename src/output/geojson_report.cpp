@@ -2,6 +2,7 @@
 // FeatureCollection that a run writes as it goes.
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "output/output.h"
 
@@ -13,8 +14,18 @@ int append_number(text_buffer* b, double value) {
     return buf_append_double(b, value);
 }
 
-int append_feature(text_buffer* b, const file_report& r, const geotag& g) {
-    if (buf_append_str(b, "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[") != 0 ||
+// A track or map file's feature carries the box of all its positions ([west, south, east,
+// north]) and their number besides its first position.
+int append_feature(text_buffer* b, const file_report& r, const geotag& g, const track_summary* track) {
+    if (buf_append_str(b, "{\"type\":\"Feature\"") != 0) return -1;
+    if (track != nullptr) {
+        const double box[] = {track->west, track->south, track->east, track->north};
+        for (std::size_t i = 0; i < std::size(box); ++i)
+            if (buf_append_str(b, i == 0 ? ",\"bbox\":[" : ",") != 0 || append_number(b, box[i]) != 0)
+                return -1;
+        if (buf_append(b, "]", 1) != 0) return -1;
+    }
+    if (buf_append_str(b, ",\"geometry\":{\"type\":\"Point\",\"coordinates\":[") != 0 ||
         append_number(b, g.longitude) != 0 || buf_append(b, ",", 1) != 0 ||
         append_number(b, g.latitude) != 0)
         return -1;
@@ -40,6 +51,8 @@ int append_feature(text_buffer* b, const file_report& r, const geotag& g) {
     if (g.has_datetime && (buf_append_str(b, ",\"datetime_utc\":") != 0 ||
                            json_append_string(b, g.datetime_utc) != 0))
         return -1;
+    if (track != nullptr && (buf_append_str(b, ",\"positions\":") != 0 || buf_append_uint(b, track->count) != 0))
+        return -1;
     return buf_append_str(b, "}}");
 }
 
@@ -52,9 +65,11 @@ const char* geojson_tail() { return "\n]}\n"; }
 int append_report_geojson_features(text_buffer* out, const file_report& report) {
     if (out == nullptr) return -1;
     const int count = report.geotags.searched != nullptr ? report.geotags.count : 0;
-    for (int i = 0; i < count && i < max_geotags; ++i) {
+    // A track file is one feature, at its first position.
+    const track_summary* track = report.geotags.track.present ? &report.geotags.track : nullptr;
+    for (int i = 0; i < count && i < max_geotags && (track == nullptr || i == 0); ++i) {
         if ((i > 0 && buf_append_str(out, geojson_feature_separator()) != 0) ||
-            append_feature(out, report, report.geotags.items[i]) != 0)
+            append_feature(out, report, report.geotags.items[i], track) != 0)
             return -1;
     }
     return 0;

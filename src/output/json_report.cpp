@@ -80,6 +80,18 @@ int append_geotag(text_buffer* b, const geotag& g) {
     return buf_append_str(b, "}");
 }
 
+int append_track(text_buffer* b, const track_summary& t) {
+    if (buf_append_str(b, ",\"track\":{\"positions\":") != 0 || buf_append_uint(b, t.count) != 0)
+        return -1;
+    const struct {
+        const char* key;
+        double value;
+    } sides[] = {{",\"south\":", t.south}, {",\"west\":", t.west}, {",\"north\":", t.north}, {",\"east\":", t.east}};
+    for (const auto& side : sides)
+        if (buf_append_str(b, side.key) != 0 || append_double(b, side.value, nullptr) != 0) return -1;
+    return buf_append_str(b, "}");
+}
+
 int append_document(text_buffer* b, const file_report& r) {
     if (buf_append_str(b, ",\"document\":{") != 0) return -1;
     auto member = [b](const char* key, const char* value) {
@@ -123,6 +135,7 @@ int append_content(text_buffer* b, const file_report& r) {
     return buf_append_str(b, "}");
 }
 
+// The geotags of a search, and what a track or map file held besides its first position.
 int append_geotags(text_buffer* b, const file_report& r) {
     if (r.geotags.searched == nullptr) return 0;
     if (buf_append_str(b, ",\"geotags\":[") != 0) return -1;
@@ -130,7 +143,8 @@ int append_geotags(text_buffer* b, const file_report& r) {
         if (i > 0 && buf_append_str(b, ",") != 0) return -1;
         if (append_geotag(b, r.geotags.items[i]) != 0) return -1;
     }
-    return buf_append_str(b, "]");
+    if (buf_append_str(b, "]") != 0) return -1;
+    return r.geotags.track.present ? append_track(b, r.geotags.track) : 0;
 }
 
 int build(text_buffer* b, const file_report& r) {

@@ -70,7 +70,8 @@ void print_file_text(text_buffer& out, const char* label, const char (&text)[N],
 // The "Geotagging:" section: what the search found, or what it looked at.
 void print_geotags(text_buffer& out, const geotag_list& list, bool terminal) {
     buf_append_str(&out, "Geotagging:\n");
-    if (list.count == 0) {
+    const track_summary& track = list.track;
+    if (list.count == 0 && !track.present) {
         buf_printf(&out, "  none found (searched %s)\n", list.searched);
         return;
     }
@@ -88,6 +89,10 @@ void print_geotags(text_buffer& out, const geotag_list& list, bool terminal) {
         if (tag.has_datum) print_file_text(out, "  gps_datum: ", tag.datum, terminal);
         if (tag.has_datetime) print_file_text(out, "  gps_datetime_utc: ", tag.datetime_utc, terminal);
     }
+    if (track.present)
+        buf_printf(&out, "  track: %llu position%s, south %.6f west %.6f north %.6f east %.6f\n",
+                   static_cast<unsigned long long>(track.count), track.count == 1 ? "" : "s",
+                   track.south, track.west, track.north, track.east);
 }
 
 // The content verdict's line, when the content was judged; its description comes from the

@@ -25,6 +25,17 @@ void search_avi(file_source& file, geotag_list& list);
 // TIFF-based files: TIFF, GeoTIFF and the camera raw formats built on TIFF.
 void search_geotiff(file_source& file, geotag_list& list);
 
+// Track and map files, read as streams in a buffer of fixed size: GPX, KML, GeoJSON, NMEA 0183
+// logs, FIT activities; KMZ archives (the KML of their doc.kml, inflated as it is read); and ESRI
+// shapefiles' header box.
+void search_gpx(file_source& file, geotag_list& list);
+void search_kml(file_source& file, geotag_list& list);
+void search_kmz(file_source& file, geotag_list& list);
+void search_geojson(file_source& file, geotag_list& list);
+void search_nmea(file_source& file, geotag_list& list);
+void search_fit(file_source& file, geotag_list& list);
+void search_shp(file_source& file, geotag_list& list);
+
 // The location in a QuickTime meta box between start and end: the item its keys name ISO6709
 // (with source), and, when xyz_source is given, an ilst item of the (c)xyz type itself.
 void read_quicktime_meta_location(geotag_list& list, const input_file& file, uint64_t start,

@@ -1,0 +1,7 @@
+// The FIT reader on an arbitrary file.
+#include "track_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    return run_track_reader(read_fit, data[0], data + 1, size - 1);
+}
