@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "geotag/geotag.h"
+#include "geotag/readers/readers.h"
 #include "geotag/walks/walks.h"
 
 namespace {
@@ -17,7 +18,8 @@ struct search_row {
 
 const search_row search_table[] = {
     {{3, 4, 207, 370, 373, 412, 415}, 7, search_quicktime,
-     "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_"},
+     "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_; "
+     "GoPro GPMF and Google CAMM telemetry tracks"},
     {{110}, 1, search_cr3, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
     {{329}, 1, search_jp2, "XMP in JP2 uuid box / xml box (raw .j2k has no metadata)"},
     {{48, 286, 287}, 3, search_heif, "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item"},
@@ -47,6 +49,7 @@ const search_row* find_row(uint32_t task) {
 
 int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     list.count = 0;
+    list.track = {};
     const search_row* row = find_row(task);
     if (row == nullptr) return -1;
     list.searched = row->searched;
@@ -54,7 +57,34 @@ int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     return list.count;
 }
 
-int find_content_geotags(file_source&, located_content, geotag_list& list) {
+namespace {
+
+constexpr char sidecar_source[] = "XMP sidecar";
+constexpr char sidecar_searched[] =
+    "XMP sidecar (exif, drone-dji, Darwin Core and IPTC Location GPS properties)";
+
+// A sidecar is one XMP packet, read whole (up to the first 64 MiB).
+void search_xmp_sidecar(file_source& file, geotag_list& list) {
+    if (const file_bytes& bytes = file.first_bytes()) add_xmp_gps(list, bytes.bytes(), sidecar_source);
+}
+
+}  // namespace
+
+int find_content_geotags(file_source& file, located_content kind, geotag_list& list) {
     list.count = 0;
+    list.track = {};
+    switch (kind) {
+    case located_content::xmp_sidecar:
+        list.searched = sidecar_searched;
+        search_xmp_sidecar(file, list);
+        return list.count;
+    case located_content::nmea:
+    case located_content::gpx:
+    case located_content::kml:
+    case located_content::kmz:
+    case located_content::geojson:
+    case located_content::none:
+        break;
+    }
     return -1;
 }
