@@ -170,7 +170,7 @@ void read_gps_rows(const klv& e, const stream_state& state, bool gps9, const cha
         const std::string_view types = state.row_type_count >= 9
                                            ? std::string_view(state.row_type, state.row_type_count)
                                            : gps9_default_type;
-        if (e.type != '?' && e.type != 'l') return;
+        if (e.type != '?') return;
         std::memcpy(layout.types, types.data(), 9);
         layout.count = 9;
     } else {

@@ -104,7 +104,7 @@ int find_value(byte_span packet, xmp_range r, std::string_view name, const locat
         }
         if (packet[j] == '>') return copy_value(held, j + 1, '<', out, size);
     }
-    if (size > 0) out[0] = '\0';
+    out[0] = '\0';
     return 0;
 }
 

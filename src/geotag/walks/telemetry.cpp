@@ -146,8 +146,7 @@ void visit_samples(const input_file& file, const sample_tables& t, telemetry_sea
 
     file_window window(file);
     uint64_t run = 0, per_chunk = 0, next_first = 0;
-    chunk_runs.entry(1, &per_chunk);
-    if (runs > 1 && !chunk_runs.entry(3, &next_first)) return;
+    if (!chunk_runs.entry(1, &per_chunk) || (runs > 1 && !chunk_runs.entry(3, &next_first))) return;
     uint64_t sample = 0;
     for (uint64_t chunk = 0; chunk < chunk_offsets.count() && sample < sample_count; ++chunk) {
         if (search.chunks_left == 0) return;
@@ -155,6 +154,10 @@ void visit_samples(const input_file& file, const sample_tables& t, telemetry_sea
         // Runs whose first chunk has been reached take over; first chunks that do not grow
         // are passed over.
         while (run + 1 < runs && next_first <= chunk + 1) {
+            // A run is a step through the chunk tables too, so that runs whose first chunks
+            // never grow cannot make the walk long.
+            if (search.chunks_left == 0) return;
+            --search.chunks_left;
             ++run;
             if (!chunk_runs.entry(3 * run + 1, &per_chunk)) return;
             next_first = UINT64_MAX;
@@ -198,6 +201,8 @@ void merge_summary(track_summary& into, const track_summary& from) {
 
 void read_telemetry_track(geotag_list& list, const input_file& file, const box_header& trak,
                           telemetry_search& search) {
+    if (search.tracks_left == 0) return;
+    --search.tracks_left;
     box_header mdia{}, minf{}, stbl{};
     if (!find_child(file, trak, "mdia", &mdia) || !find_child(file, mdia, "minf", &minf) ||
         !find_child(file, minf, "stbl", &stbl))
