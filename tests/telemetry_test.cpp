@@ -117,7 +117,7 @@ TEST(Gpmf, Gps9RowsCarryTheirOwnFixAndTime) {
     const bytes sample = gpmf_gps9_sample({{{47.1, 8.2, 400}, 8887, 45005.25, 0},
                                            {{47.2, 8.3, 410.5}, 8887, 45006.5, 3},
                                            {{47.3, 8.1, 420}, 8887, 45007.0, 2}});
-    const track_fixes& fixes = gpmf_fixes(read_gpmf(sample));
+    const track_fixes fixes = gpmf_fixes(read_gpmf(sample));
     expect_position(fixes.first, gps9_source, 47.2, 8.3);
     EXPECT_NEAR(fixes.first.altitude_m, 410.5, 1e-9);
     EXPECT_STREQ(fixes.first.datetime_utc, "2024-05-01 12:30:06");
@@ -146,14 +146,14 @@ TEST(Gpmf, TimesThatAreNotTimes) {
         {"24050112300x.000", ""},
     };
     for (const time_case& c : cases) {
-        const track_fixes& fixes = gpmf_fixes(read_gpmf(gpmf_gps5_sample({{1, 2, 3}}, 3, c.gpsu)));
+        const track_fixes fixes = gpmf_fixes(read_gpmf(gpmf_gps5_sample({{1, 2, 3}}, 3, c.gpsu)));
         EXPECT_STREQ(fixes.first.datetime_utc, c.datetime) << c.gpsu;
         EXPECT_EQ(fixes.first.has_datetime, c.datetime[0] != '\0') << c.gpsu;
     }
     // GPS9 days and seconds out of any calendar give no time either.
     for (const gpmf_gps9_row& row : {gpmf_gps9_row{{1, 2, 3}, -1, 10, 3}, gpmf_gps9_row{{1, 2, 3}, 10, 86401.5, 3},
                                      gpmf_gps9_row{{1, 2, 3}, 2000000000, 10, 3}}) {
-        const track_fixes& fixes = gpmf_fixes(read_gpmf(gpmf_gps9_sample({row})));
+        const track_fixes fixes = gpmf_fixes(read_gpmf(gpmf_gps9_sample({row})));
         EXPECT_EQ(fixes.summary.count, 1u);
         EXPECT_EQ(fixes.first.has_datetime, 0) << row.days_since_2000;
     }
