@@ -23,7 +23,8 @@ struct row_case {
 
 TEST(FindGeotags, EveryRowSaysWhatItSearchedEvenForAMissingFile) {
     const char* quicktime =
-        "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_";
+        "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_; "
+        "GoPro GPMF and Google CAMM telemetry tracks";
     const char* heif = "EXIF GPS IFD in HEIF meta Exif item; XMP in HEIF meta mime item";
     const char* jpeg = "EXIF GPS IFD in JPEG APP1; XMP in JPEG APP1";
     const char* avi = "XMP packet in AVI _PMX chunk (RIFF INFO has no GPS field)";

@@ -450,15 +450,15 @@ TEST(FindGeotags, BoxFamiliesRunTheirWalks) {
     } cases[] = {
         {415, mp4,
          "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in "
-         "moov/udta XMP_",
+         "moov/udta XMP_; GoPro GPMF and Google CAMM telemetry tracks",
          "QuickTime location (moov/udta (c)xyz atom)"},
         {412, mp4,
          "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in "
-         "moov/udta XMP_",
+         "moov/udta XMP_; GoPro GPMF and Google CAMM telemetry tracks",
          "QuickTime location (moov/udta (c)xyz atom)"},
         {4, mp4,
          "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in "
-         "moov/udta XMP_",
+         "moov/udta XMP_; GoPro GPMF and Google CAMM telemetry tracks",
          "QuickTime location (moov/udta (c)xyz atom)"},
         {110, cr3_content, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1",
          "EXIF GPS IFD (CR3 CMT4 box)"},

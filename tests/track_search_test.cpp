@@ -122,11 +122,9 @@ TEST(TrackSearch, ByContentKind) {
     EXPECT_STREQ(nmea_list.items[0].datetime_utc, "2023-07-14 06:01:00");
     search_content_file(dir.write("a.kmz", of("PK")), located_content::kmz, &found);
     EXPECT_EQ(found, 0);
-    for (located_content none : {located_content::none, located_content::xmp_sidecar}) {
-        const geotag_list list = search_content_file(dir.write("log", of(nmea)), none, &found);
-        EXPECT_EQ(found, -1);
-        EXPECT_EQ(list.searched, nullptr);
-    }
+    const geotag_list none_list = search_content_file(dir.write("log", of(nmea)), located_content::none, &found);
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(none_list.searched, nullptr);
 }
 
 // The collection that gpsbabel wrote, read through the searches as the cross-check reads it

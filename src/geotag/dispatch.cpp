@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "geotag/geotag.h"
+#include "geotag/readers/readers.h"
 #include "geotag/walks/walks.h"
 
 namespace {
@@ -29,7 +30,8 @@ constexpr const char* nmea_searched = "NMEA 0183 GGA/RMC fixes; track count and 
 
 const search_row search_table[] = {
     {{3, 4, 207, 370, 373, 412, 415}, 7, search_quicktime,
-     "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_"},
+     "QuickTime location (moov/udta (c)xyz, moov/meta ISO6709 key, 3GPP loci); XMP in moov/udta XMP_; "
+     "GoPro GPMF and Google CAMM telemetry tracks"},
     {{110}, 1, search_cr3, "EXIF GPS IFD in CR3 CMT4 box; XMP via CR3 CTBO entry 1"},
     {{329}, 1, search_jp2,
      "XMP in JP2 uuid box / xml box; GeoJP2 tiepoint/transformation in JP2 uuid box (raw .j2k "
@@ -75,6 +77,19 @@ int find_geotags(file_source& file, uint32_t task, geotag_list& list) {
     return list.count;
 }
 
+namespace {
+
+constexpr char sidecar_source[] = "XMP sidecar";
+constexpr char sidecar_searched[] =
+    "XMP sidecar (exif, drone-dji, Darwin Core and IPTC Location GPS properties)";
+
+// A sidecar is one XMP packet, read whole (up to the first 64 MiB).
+void search_xmp_sidecar(file_source& file, geotag_list& list) {
+    if (const file_bytes& bytes = file.first_bytes()) add_xmp_gps(list, bytes.bytes(), sidecar_source);
+}
+
+}  // namespace
+
 int find_content_geotags(file_source& file, located_content kind, geotag_list& list) {
     list.count = 0;
     list.track = track_summary{};
@@ -84,12 +99,12 @@ int find_content_geotags(file_source& file, located_content kind, geotag_list& l
         return list.count;
     };
     switch (kind) {
+        case located_content::xmp_sidecar: return run(search_xmp_sidecar, sidecar_searched);
         case located_content::nmea: return run(search_nmea, nmea_searched);
         case located_content::gpx: return run(search_gpx, gpx_searched);
         case located_content::kml: return run(search_kml, kml_searched);
         case located_content::kmz: return run(search_kmz, kmz_searched);
         case located_content::geojson: return run(search_geojson, geojson_searched);
-        case located_content::xmp_sidecar:
         case located_content::none: break;
     }
     return -1;

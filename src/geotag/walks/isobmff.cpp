@@ -1,11 +1,13 @@
 // The walks of ISO base media files: QuickTime/MP4/3GP movies, Canon CR3 raw files and JPEG 2000
 // files. The walks read headers at absolute positions and step over
-// media data by box sizes, so a movie of any size costs a few small reads.
+// media data by box sizes, so a movie of any size costs a few small reads; only the samples of a
+// telemetry track are read, up to a bound.
 #include <algorithm>
 #include <cstring>
 
 #include "geotag/readers/readers.h"
 #include "geotag/walks/boxes.h"
+#include "geotag/walks/telemetry.h"
 #include "geotag/walks/walks.h"
 
 namespace {
@@ -205,6 +207,7 @@ void search_quicktime(file_source& source, geotag_list& list) {
     const input_file& file = source.file();
     if (!file.is_open()) return;
     box_header top{};
+    telemetry_search telemetry;
     for (box_cursor c(file, 0, file.size()); c.next(&top);) {
         if (box_type_is(top, "moov")) {
             box_header child{};
@@ -214,12 +217,15 @@ void search_quicktime(file_source& source, geotag_list& list) {
                 } else if (box_type_is(child, "meta")) {
                     read_quicktime_meta_location(list, file, box_payload(child), box_end(child),
                                                  src_moov_meta, src_moov_meta_xyz);
+                } else if (box_type_is(child, "trak")) {
+                    read_telemetry_track(list, file, child, telemetry);
                 }
             }
         } else if (box_type_is(top, "uuid")) {
             read_xmp_uuid_box(list, file, top);
         }
     }
+    if (telemetry.track.present) list.track = telemetry.track;
 }
 
 void search_cr3(file_source& source, geotag_list& list) {
