@@ -524,6 +524,16 @@ TEST(XmpVocabularies, DjiPacketsInJpegAndTiff) {
     tags = fixture::walk_bytes(search_geotiff, tiff);
     ASSERT_EQ(tags.size(), 2u);
     fixture::expect_position(tags[1], "XMP drone-dji (TIFF IFD0 tag 700)", 47.3769, 8.5417);
+
+    // A TIFF's packet gives every vocabulary it holds, as a JPEG's does.
+    const std::string both = xmp_description(
+        "exif:GPSLatitude='47,22.614N' exif:GPSLongitude='8,32.502E' "
+        "drone-dji:GpsLatitude='+47.3769' drone-dji:GpsLongitude='+8.5417'");
+    tags = fixture::walk_bytes(search_geotiff, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0)},
+                                                         {{700, 7, uint32_t(both.size()), fixture::of(both)}}));
+    ASSERT_EQ(tags.size(), 3u);
+    fixture::expect_position(tags[1], "XMP packet (TIFF IFD0 tag 700)", 47.3769, 8.5417);
+    fixture::expect_position(tags[2], "XMP drone-dji (TIFF IFD0 tag 700)", 47.3769, 8.5417);
 }
 
 TEST(XmpSidecar, ReadWholeAsOnePacket) {

@@ -248,10 +248,8 @@ int add_tiff_xmp(geotag_list& list, byte_span block) {
     if (!find_ifd_entry(tiff, ifd0, tag_xmp, &v) || v.count == 0 ||
         (v.type != tiff_type_byte && v.type != tiff_type_undefined))
         return 0;
-    geotag tag{};
     // find_ifd_entry has checked that count bytes lie in the block.
-    if (!read_xmp_gps(sub_span(block, v.offset, v.count), tiff_xmp_source, &tag)) return 0;
-    return add_geotag(list, tag);
+    return add_xmp_gps(list, sub_span(block, v.offset, v.count), tiff_xmp_source);
 }
 
 byte_span without_exif_identifier(byte_span chunk) {

@@ -174,9 +174,10 @@ void format_seconds(int64_t seconds, std::string_view fraction, char* out, std::
     int64_t y = 0;
     unsigned m = 0, d = 0;
     civil_from_days(day, y, m, d);
+    // An empty view may hold a null pointer, which %.*s must not be given even for no characters.
     std::snprintf(out, size, "%04lld-%02u-%02u %02d:%02d:%02d%.*s", static_cast<long long>(y), m, d,
                   int(rest / 3600), int(rest / 60 % 60), int(rest % 60), int(fraction.size()),
-                  fraction.data());
+                  fraction.empty() ? "" : fraction.data());
 }
 
 }  // namespace

@@ -96,11 +96,9 @@ bool read_item(geotag_list& list, const input_file& file, const meta_boxes& meta
     if (!find_item_location(meta.iloc, item_id, &offset, &length)) return false;
     const owned_span bytes = read_span(file, offset, length);
     if (!bytes) return false;
+    if (kind == item_kind::xmp) return add_xmp_gps(list, bytes.bytes(), src_xmp_item) > 0;
     geotag tag{};
-    const int found = kind == item_kind::exif
-                          ? read_tiff_gps(exif_item_tiff(bytes.bytes()), src_exif_item, &tag)
-                          : read_xmp_gps(bytes.bytes(), src_xmp_item, &tag);
-    if (!found) return false;
+    if (!read_tiff_gps(exif_item_tiff(bytes.bytes()), src_exif_item, &tag)) return false;
     add_geotag(list, tag);
     return true;
 }
