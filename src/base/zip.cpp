@@ -45,6 +45,42 @@ std::string_view as_text(byte_span s) {
     return {reinterpret_cast<const char*>(s.data()), s.size()};
 }
 
+// The fields the central and the local header share, in the same order from the version
+// needed to extract on (at base: 6 in a central header, behind the version made by; 4 in a
+// local one).
+struct header_fields {
+    uint16_t flags = 0, method = 0, name_len = 0, extra_len = 0;
+    uint32_t crc = 0, csize = 0, usize = 0;
+};
+
+header_fields read_header_fields(const byte_reader& head, uint64_t base) {
+    header_fields f;
+    head.u16_at(base + 2, f.flags);
+    head.u16_at(base + 4, f.method);
+    head.u32_at(base + 10, f.crc);
+    head.u32_at(base + 14, f.csize);
+    head.u32_at(base + 18, f.usize);
+    head.u16_at(base + 22, f.name_len);
+    head.u16_at(base + 24, f.extra_len);
+    return f;
+}
+
+// An entry from its header's fields; offset32 is the header's own 32-bit offset field (a local
+// header has none), which ZIP64's extra field may stand in for.
+zip_entry entry_of(const header_fields& f, byte_span name, byte_span extra, uint64_t offset,
+                   uint32_t offset32) {
+    zip_entry e;
+    e.name = as_text(name);
+    e.flags = f.flags;
+    e.method = f.method;
+    e.crc = f.crc;
+    e.compressed_size = f.csize;
+    e.uncompressed_size = f.usize;
+    e.local_header_offset = offset;
+    apply_zip64_extra(extra, f.usize, f.csize, offset32, e);
+    return e;
+}
+
 }  // namespace
 
 bool find_zip_end(const input_file& file, uint64_t size, zip_end& out) {
@@ -151,33 +187,19 @@ bool zip_directory::next(zip_entry& out) {
         if (!reader_.at_end() || left_ > 0) truncated_ = true;
         return false;
     }
-    uint16_t flags = 0, method = 0, name_len = 0, extra_len = 0, comment_len = 0;
-    uint32_t crc = 0, csize = 0, usize = 0, offset = 0;
-    head.u16_at(8, flags);
-    head.u16_at(10, method);
-    head.u32_at(16, crc);
-    head.u32_at(20, csize);
-    head.u32_at(24, usize);
-    head.u16_at(28, name_len);
-    head.u16_at(30, extra_len);
+    const header_fields f = read_header_fields(head, 6);
+    uint16_t comment_len = 0;
+    uint32_t offset = 0;
     head.u16_at(32, comment_len);
     head.u32_at(42, offset);
     byte_span name, extra, comment;
-    if (!reader_.read_bytes(name_len, name) || !reader_.read_bytes(extra_len, extra) ||
+    if (!reader_.read_bytes(f.name_len, name) || !reader_.read_bytes(f.extra_len, extra) ||
         !reader_.read_bytes(comment_len, comment)) {
         truncated_ = true;
         reader_.finish();
         return false;
     }
-    zip_entry e;
-    e.name = as_text(name);
-    e.flags = flags;
-    e.method = method;
-    e.crc = crc;
-    e.compressed_size = csize;
-    e.uncompressed_size = usize;
-    e.local_header_offset = offset;
-    apply_zip64_extra(extra, usize, csize, offset, e);
+    zip_entry e = entry_of(f, name, extra, offset, offset);
     e.local_header_offset += prefix_;
     if (left_ > 0) --left_;
     out = e;
@@ -188,32 +210,16 @@ bool next_local_entry(byte_reader& reader, zip_entry& out) {
     byte_reader head;
     const uint64_t at = reader.position();
     if (!reader.looking_at(local_signature) || !reader.read_block(local_size, head)) return false;
-    uint16_t flags = 0, method = 0, name_len = 0, extra_len = 0;
-    uint32_t crc = 0, csize = 0, usize = 0;
-    head.u16_at(6, flags);
-    head.u16_at(8, method);
-    head.u32_at(14, crc);
-    head.u32_at(18, csize);
-    head.u32_at(22, usize);
-    head.u16_at(26, name_len);
-    head.u16_at(28, extra_len);
+    const header_fields f = read_header_fields(head, 4);
     byte_span name, extra;
-    if (!reader.read_bytes(name_len, name)) {
+    if (!reader.read_bytes(f.name_len, name)) {
         reader.finish();
         return false;
     }
-    if (!reader.read_bytes(extra_len, extra)) reader.finish();
-    zip_entry e;
-    e.name = as_text(name);
-    e.flags = flags;
-    e.method = method;
-    e.crc = crc;
-    e.compressed_size = csize;
-    e.uncompressed_size = usize;
-    e.local_header_offset = at;
-    apply_zip64_extra(extra, usize, csize, 0, e);
+    if (!reader.read_bytes(f.extra_len, extra)) reader.finish();
+    const zip_entry e = entry_of(f, name, extra, at, 0);
     // Bit 3: the sizes follow the data, so where the next header starts is unknown.
-    if ((flags & 8) != 0 || !reader.skip(e.compressed_size)) reader.finish();
+    if ((f.flags & 8) != 0 || !reader.skip(e.compressed_size)) reader.finish();
     out = e;
     return true;
 }
