@@ -60,6 +60,8 @@ import subprocess
 import sys
 import tempfile
 
+from morvi_reports import run_morvi
+
 TOLERANCE = 1e-6
 # exiftool prints the 16.16 fixed-point numbers of the 3GPP location box to five decimals.
 KIND_TOLERANCE = {"3GPP": 1e-4}
@@ -507,22 +509,6 @@ def referee(files):
     for path, extra in attachment_positions(matroska, notes.setdefault("", [])).items():
         positions[path].extend(extra)
     return positions, notes
-
-
-def run_morvi(morvi, files, extra=()):
-    if not files:
-        return {}
-    out = subprocess.run([morvi, "--json", *extra, *files], stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL, check=False).stdout
-    reports = {}
-    for line in out.decode("utf-8", "surrogateescape").splitlines():
-        try:
-            obj = json.loads(line)
-        except ValueError:
-            continue
-        if isinstance(obj, dict) and "file" in obj:
-            reports[obj["file"]] = obj
-    return reports
 
 
 def searches_sidecars(morvi):

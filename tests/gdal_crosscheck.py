@@ -29,6 +29,8 @@ import shutil
 import subprocess
 import sys
 
+from morvi_reports import run_morvi
+
 TOLERANCE = 1e-6
 SKIP = 77
 MODEL_POINT_SOURCES = ("GeoTIFF ", "GeoJP2 ")
@@ -107,20 +109,6 @@ def referee(path):
     else:
         kind = keyword.lower() or "unknown"
     return Referee(kind, top_level_epsg(wkt), position, origin)
-
-
-def run_morvi(morvi, files):
-    out = subprocess.run([morvi, "--json", *files], stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL, check=False).stdout
-    reports = {}
-    for line in out.decode("utf-8", "surrogateescape").splitlines():
-        try:
-            obj = json.loads(line)
-        except ValueError:
-            continue
-        if isinstance(obj, dict) and "file" in obj:
-            reports[obj["file"]] = obj
-    return reports
 
 
 def model_points(report):
