@@ -156,6 +156,12 @@ def manual_examples(text, faults):
                 where = f"morvi.1:{i + 1}"
                 if lines[i][:1] in (".", "'"):
                     faults.append(f"{where}: a request inside an example block")
+                # As the page's first lines say: some renderers make a bare - a Unicode hyphen
+                # and a bare quote a curly one, which a reader could not type back.
+                bare = set(ROFF_ESCAPE.sub("", lines[i])) & set("-'`")
+                if bare:
+                    faults.append(f"{where}: bare {' '.join(sorted(bare))} in an example; "
+                                  "write \\-, \\(aq or \\(ga")
                 block.append(unescape_roff(lines[i], where, faults))
                 i += 1
             if section == "EXAMPLES" or (block and block[0].startswith("$ ")):
@@ -196,8 +202,9 @@ def morvi_operands(words):
     operands, i, options_end = [], 0, False
     while i < len(words):
         word = words[i]
-        if word in (">", ">>", "<", "2>", "&>") or re.match(r"^\d*>", word):
-            i += 2
+        redirect = word in (">", ">>", "<", "&>") or re.match(r"^\d*>", word)
+        if redirect or (word.isdigit() and i + 1 < len(words) and words[i + 1] in (">", ">>")):
+            i += 2 if redirect else 3  # "2>file" reaches shlex as 2, >, file
             continue
         if not options_end and word == "--":
             options_end = True
@@ -243,10 +250,11 @@ def synopsis_options(manual, faults):
 
 
 def check_options(faults, binary, manual, synopsis_lines):
+    """Checks the SYNOPSIS and the usage summaries; returns the options morvi has."""
     groups = help_options(binary)
     if not groups:
         faults.append("morvi --help names no option")
-        return
+        return set()
     known = set().union(*groups, *OWN_OPTIONS)
     named = synopsis_options(manual, faults)
     for group in groups + OWN_OPTIONS:
@@ -259,6 +267,7 @@ def check_options(faults, binary, manual, synopsis_lines):
             for word in words[1:] if words[0] == "morvi" else []:
                 if word.startswith("-") and word != "-" and word not in known:
                     faults.append(f"{example.where}: {word} is not an option of morvi --help")
+    return known
 
 
 def show_difference(shown, got):
@@ -293,7 +302,7 @@ def main(argv):
             synopsis.append(example)
             continue
         runnable.append(example)
-    check_options(faults, binary, manual, synopsis)
+    known = check_options(faults, binary, manual, synopsis)
 
     with tempfile.TemporaryDirectory() as scratch:
         bindir, home = os.path.join(scratch, "bin"), os.path.join(scratch, "home")
@@ -313,6 +322,10 @@ def main(argv):
             for words in pipeline_commands(example.command):
                 if words[0] != "morvi":
                     continue
+                for word in words[1:]:
+                    option = re.sub(r"^(--[a-z-]+)=.*|^(-j)\d+$", r"\1\2", word)
+                    if option.startswith("-") and option != "-" and option not in known:
+                        faults.append(f"{head}: {word} is not an option of morvi --help")
                 for operand in morvi_operands(words[1:]):
                     inside = os.path.normpath(os.path.join(data, operand))
                     if (os.path.isabs(operand) or operand.startswith("~")
