@@ -74,7 +74,7 @@ Comment: Photographs of the exif-samples collection, copies or parts of them, an
  placed in the public domain.
 
 Files: tests/data/README.md tests/data/crosscheck/README.md
- tests/data/crosscheck/make-collection
+ tests/data/crosscheck/make-collection tests/data/logo.gif tests/data/make-logo
 Copyright: @holder@
 License: Expat
 

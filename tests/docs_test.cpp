@@ -518,9 +518,8 @@ TEST(ReportSchema, AcceptsTheJsonReportOfEveryKindOfReport) {
 // camera files fits the schema.
 TEST(ReportSchema, AcceptsEveryLineMorviPrints) {
     if (!have("python3")) GTEST_SKIP() << "python3 is not installed";
-    std::string paths = shell_quote(source_dir + "/tests");
-    std::string corpus = source_dir + "/../shared/corpus";
-    if (std::filesystem::is_directory(corpus)) paths += " " + shell_quote(corpus);
+    // The check names the corpus it skipped when the corpus is absent.
+    std::string paths = shell_quote(source_dir + "/tests") + " " + shell_quote(MORVI_CORPUS_DIR);
     auto r = run("python3 " + shell_quote(schema_check) + " " + shell_quote(schema) + " --morvi " +
                  shell_quote(MORVI_BINARY) + " " + paths + " 2>&1");
     if (r.status == 77) GTEST_SKIP() << r.out;
@@ -532,13 +531,12 @@ TEST(ReportSchema, AcceptsEveryLineMorviPrints) {
 
 namespace {
 
-// The README's collection command, run as several morvi processes at once, and its jq recipes
-// give what the README says they give, over the test files and the shared corpus.
+// The README's collection command, a walk on every core, and its jq recipes give what the
+// README says they give, over the test files and the shared corpus.
 TEST(Readme, CollectionCommandAndJqRecipesGiveWhatTheySay) {
     if (!have("python3")) GTEST_SKIP() << "python3 is not installed";
-    std::string paths = shell_quote(source_dir + "/tests");
-    std::string corpus = source_dir + "/../shared/corpus";
-    if (std::filesystem::is_directory(corpus)) paths += " " + shell_quote(corpus);
+    // The check names the corpus it skipped when the corpus is absent.
+    std::string paths = shell_quote(source_dir + "/tests") + " " + shell_quote(MORVI_CORPUS_DIR);
     auto r = run("python3 " + shell_quote(source_dir + "/tests/readme_recipes_check.py") + " " +
                  shell_quote(source_dir + "/README.md") + " " + shell_quote(MORVI_BINARY) + " " +
                  paths + " 2>&1");
