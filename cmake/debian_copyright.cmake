@@ -75,8 +75,11 @@ Comment: Photographs of the exif-samples collection, copies or parts of them, an
 
 Files: tests/data/README.md tests/data/crosscheck/README.md
  tests/data/crosscheck/make-collection tests/data/logo.gif tests/data/make-logo
+ tests/data/tracks/* tests/data/crosscheck/geotiff/*
 Copyright: @holder@
 License: Expat
+Comment: The track and map files and the rasters are written by the project's own scripts
+ beside them, from coordinates of their own.
 
 License: Expat
 @expat@
