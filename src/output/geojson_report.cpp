@@ -41,8 +41,9 @@ const char* geojson_head() { return "{\"type\":\"FeatureCollection\",\"features\
 const char* geojson_feature_separator() { return ",\n"; }
 const char* geojson_tail() { return "\n]}\n"; }
 
-int append_report_geojson_features(text_buffer* out, const file_report& report) {
+int append_report_geojson_features(text_buffer* out, const file_report& report, bool terminal) {
     if (out == nullptr) return -1;
+    const uint64_t start = out->length;
     // Only an identified file was searched, so every feature has a format to name.
     const int count = report.geotags.searched != nullptr ? report.geotags.count : 0;
     for (int i = 0; i < count && i < max_geotags; ++i) {
@@ -50,5 +51,5 @@ int append_report_geojson_features(text_buffer* out, const file_report& report) 
             append_feature(out, report, report.geotags.items[i]) != 0)
             return -1;
     }
-    return 0;
+    return terminal ? json_escape_for_terminal(out, start) : 0;
 }
