@@ -233,13 +233,16 @@ def test_a_large_read_only_mapping_is_copied_only_as_far_as_it_is_searched(tmp_p
     path = tmp_path / "large.png"
     path.write_bytes(png(4, 4))
     os.truncate(path, 1 << 30)
+    # The peak of the interpreter's own memory (VmHWM): the rusage of a child also counts what
+    # the parent held when it forked.
     script = (
-        "import json, mmap, resource, sys, morvi\n"
+        "import json, mmap, re, sys, morvi\n"
         "with open(sys.argv[1], 'rb') as f:\n"
         "    m = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)\n"
         "    report = morvi.report(m, name='large.png')\n"
-        "print(json.dumps([report['size'], report['format']['ext'],\n"
-        "                  resource.getrusage(resource.RUSAGE_SELF).ru_maxrss]))\n")
+        "with open('/proc/self/status') as status:\n"
+        "    peak = int(re.search(r'VmHWM:\\s*(\\d+) kB', status.read()).group(1))\n"
+        "print(json.dumps([report['size'], report['format']['ext'], peak]))\n")
     out = subprocess.run([sys.executable, "-c", script, str(path)], check=True,
                          stdout=subprocess.PIPE).stdout
     size, ext, peak_kib = json.loads(out)
