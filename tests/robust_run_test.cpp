@@ -87,8 +87,11 @@ spawn_result spawn(const spawn_options& o) {
     std::vector<char*> argv{const_cast<char*>(MORVI_BINARY)};
     for (const std::string& w : o.words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
-    uid_t nobody = 65534;
-    if (const passwd* pw = ::getpwnam("nobody")) nobody = pw->pw_uid;
+    // Looked up once: getpwnam is not safe from several threads at once.
+    static const uid_t nobody = [] {
+        const passwd* pw = ::getpwnam("nobody");
+        return pw != nullptr ? pw->pw_uid : uid_t{65534};
+    }();
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {

@@ -232,7 +232,8 @@ def test_a_long_read_only_buffer_is_reported_whole(photo, tmp_path, form):
 def test_a_large_read_only_mapping_is_copied_only_as_far_as_it_is_searched(tmp_path):
     path = tmp_path / "large.png"
     path.write_bytes(png(4, 4))
-    os.truncate(path, 1 << 30)
+    size = 2 << 30
+    os.truncate(path, size)
     # The peak of the interpreter's own memory (VmHWM): the rusage of a child also counts what
     # the parent held when it forked.
     script = (
@@ -245,9 +246,10 @@ def test_a_large_read_only_mapping_is_copied_only_as_far_as_it_is_searched(tmp_p
         "print(json.dumps([report['size'], report['format']['ext'], peak]))\n")
     out = subprocess.run([sys.executable, "-c", script, str(path)], check=True,
                          stdout=subprocess.PIPE).stdout
-    size, ext, peak_kib = json.loads(out)
-    assert (size, ext) == (1 << 30, ".PNG")
-    assert peak_kib < 400 * 1024, "a copy of the whole mapping"
+    reported, ext, peak_kib = json.loads(out)
+    assert (reported, ext) == (size, ".PNG")
+    # Whatever a sanitizer adds to the 64 MiB copied and read, it is well under the mapping.
+    assert peak_kib * 1024 < size // 2, "a copy of the whole mapping"
 
 
 def test_bytes_with_nuls_are_read_to_their_length():
