@@ -440,13 +440,14 @@ void remove_tree_at(int dir_fd, const char* name) {
 // keep the whole path.
 TEST_F(Robust, AWalkReachesFilesBelowPathsLongerThanTheSystemTakes) {
     ::mkdir(dir_.path("tree").c_str(), 0755);
-    const std::string name(100, 'd');
+    const std::string name(60, 'd');
     int fd = ::open(dir_.path("tree").c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fd, 0);
     std::vector<std::string> expected;
     std::string path = "tree";
-    // Deeper than the walk holds directories open, so that it must find its way back up.
-    for (int level = 0; level < 80; ++level) {
+    // Deeper below the first path too long to open than the walk holds directories open, so
+    // that it must find its way back up.
+    for (int level = 0; level < 150; ++level) {
         const int file = ::openat(fd, "f.png", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(file, 0);
         ASSERT_EQ(::write(file, png_bytes.data(), png_bytes.size()), ssize_t(png_bytes.size()));

@@ -235,9 +235,9 @@ file_outcome worker::analyse(const run_item& item, std::size_t i, const std::str
         status = status_unreadable;
     } else if (item.standard_input) {
         status = analyse_stream(STDIN_FILENO, path);
-    } else if (item.directory != nullptr && item.directory->handle != nullptr) {
+    } else if (item.handle != nullptr) {
         const std::string name(item.directory->entries.name(item.first + i));
-        const input_file file(item.directory->handle->fd, name.c_str());
+        const input_file file(item.handle->fd, name.c_str());
         status = analyze_open_file(ctx, file, path, &report);
     } else {
         const input_file file(path);

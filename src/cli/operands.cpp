@@ -43,6 +43,8 @@ bool is_directory(const char* path) {
 
 }  // namespace
 
+bool long_path(const std::string& dir) { return dir.size() + 1 + NAME_MAX >= PATH_MAX; }
+
 std::string joined_path(const std::string& dir, std::string_view name) {
     std::string path;
     path.reserve(dir.size() + 1 + name.size());
@@ -81,11 +83,6 @@ namespace {
 // that cannot be read to its end says why. The stream is closed.
 void read_listing(DIR* dir, directory_listing& out) {
     const int fd = ::dirfd(dir);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0) {
-        out.device = st.st_dev;
-        out.inode = st.st_ino;
-    }
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
@@ -134,6 +131,11 @@ directory_listing list_directory_at(int dir_fd) {
         return not_opened(error);
     }
     directory_listing out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        out.device = st.st_dev;
+        out.inode = st.st_ino;
+    }
     read_listing(dir, out);
     return out;
 }
@@ -167,8 +169,9 @@ std::vector<std::shared_ptr<prefetch_request>> directory_prefetch::request_below
         if (!listing.entries.is_directory(i)) continue;
         if (live_requests_.load(std::memory_order_relaxed) >= slot_budget_) break;
         std::string below_path = joined_path(path, listing.entries.name(i));
-        // Helpers list by path; below one too long to open, the walk lists by descriptor.
-        if (below_path.size() >= PATH_MAX) break;
+        // Helpers list by path; a directory whose entries may be too long to open by path is
+        // opened and listed by the walk itself, from the directory above it.
+        if (long_path(below_path)) break;
         live_requests_.fetch_add(1, std::memory_order_relaxed);
         std::string below_key = key;
         append_position(below_key, i);
@@ -228,65 +231,31 @@ bool directory_prefetch::help() {
     return true;
 }
 
-namespace {
-
-bool same_directory(int fd, const directory_listing& listing) {
-    struct stat st {};
-    return listing.opened && ::fstat(fd, &st) == 0 && st.st_dev == listing.device &&
-           st.st_ino == listing.inode;
-}
-
-}  // namespace
-
-directory_listing directory_prefetch::take(const std::string& path, int dir_fd,
-                                           const std::string& key,
+directory_listing directory_prefetch::take(const std::string& path, const std::string& key,
                                            const std::shared_ptr<prefetch_request>& request,
                                            std::vector<std::shared_ptr<prefetch_request>>& below) {
     below.clear();
-    const auto list_here = [&] {
-        directory_listing listing = list_directory_at(dir_fd);
+    if (request == nullptr) {
+        // Never asked for: listed here, and what lies below asked for now.
+        directory_listing listing = list_directory(path);
         if (listing.opened) below = request_below(path, key, listing);
         return listing;
-    };
-    // Never asked for: listed here, and what lies below asked for now.
-    if (request == nullptr) return list_here();
+    }
     live_requests_.fetch_sub(1, std::memory_order_relaxed);
     int state = prefetch_request::pending;
     if (request->state.compare_exchange_strong(state, prefetch_request::running,
-                                               std::memory_order_acquire))
-        return list_here();  // nobody had started on it; its place in the queue is passed over
-    while (state != prefetch_request::done) {
-        request->state.wait(state, std::memory_order_acquire);
-        state = request->state.load(std::memory_order_acquire);
-    }
-    held_entries_.fetch_sub(request->listing.entries.size() + 1, std::memory_order_relaxed);
-    // The path may have led the helper elsewhere (a directory renamed or replaced meanwhile):
-    // what the walk lists is the directory it holds.
-    if (!same_directory(dir_fd, request->listing)) {
-        drop(std::move(request->below));
-        return list_here();
-    }
-    below = std::move(request->below);
-    return std::move(request->listing);
-}
-
-void directory_prefetch::drop(std::vector<std::shared_ptr<prefetch_request>> requests) {
-    while (!requests.empty()) {
-        const std::shared_ptr<prefetch_request> request = std::move(requests.back());
-        requests.pop_back();
-        if (request == nullptr) continue;
-        live_requests_.fetch_sub(1, std::memory_order_relaxed);
-        int state = prefetch_request::pending;
-        if (request->state.compare_exchange_strong(state, prefetch_request::running,
-                                                   std::memory_order_acquire))
-            continue;
+                                               std::memory_order_acquire)) {
+        // Nobody had started on it: listed here; its place in the queue is passed over.
+        list(*request);
+    } else {
         while (state != prefetch_request::done) {
             request->state.wait(state, std::memory_order_acquire);
             state = request->state.load(std::memory_order_acquire);
         }
         held_entries_.fetch_sub(request->listing.entries.size() + 1, std::memory_order_relaxed);
-        for (auto& more : request->below) requests.push_back(std::move(more));
     }
+    below = std::move(request->below);
+    return std::move(request->listing);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,8 +263,9 @@ void directory_prefetch::drop(std::vector<std::shared_ptr<prefetch_request>> req
 
 struct operand_source::walk_frame {
     std::shared_ptr<const walked_directory> directory;
-    // Held while the directory is among the deepest of the walk; its identity says whether the
-    // one opened again on the way back is the same.
+    // A directory with a long path is held open while it is among the deepest of the walk, so
+    // that what lies in it is opened from it; its identity says whether the one opened again on
+    // the way back up is the same.
     std::shared_ptr<const directory_handle> handle;
     dev_t device = 0;
     ino_t inode = 0;
@@ -429,58 +399,61 @@ operand_source::operand operand_source::next_operand(std::string& word, run_item
     return operand::none;
 }
 
-// Opens a directory of the walk (name relative to parent_fd) and pushes its sorted entries; a
-// directory that cannot be opened or read gives its error entry in its place (then true). The
-// directories below it are asked of the prefetch, so that other threads list them before the
-// walk gets there.
-bool operand_source::enter_directory(int parent_fd, const std::string& name,
+// Takes a directory of the walk and pushes its sorted entries; a directory that cannot be
+// opened or read gives its error entry in its place (then true). The directories below it are
+// asked of the prefetch, so that other threads list them before the walk gets there. A
+// directory with a long path is opened by the walk, from its parent when that is held open (the
+// path may be too long to open whole) or else by its path, and listed from its descriptor.
+bool operand_source::enter_directory(const directory_handle* parent, const std::string& name,
                                      const std::string& path, std::string key,
                                      const std::shared_ptr<prefetch_request>& request,
                                      run_item& error_out) {
-    const auto give_error = [&](int error_number, std::string text) {
-        error_out = run_item{};
-        error_out.path = path;
-        error_out.error_number = error_number;
-        error_out.error = std::move(text);
-    };
-    // Entries of the walk are entered only as the directories they were listed as, never
-    // through a link; an operand that names a link to a directory is followed.
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (parent_fd == AT_FDCWD ? 0 : O_NOFOLLOW);
-    const int fd = ::openat(parent_fd, name.c_str(), flags);
-    if (fd < 0) {
-        give_error(errno, std::strerror(errno));
-        if (prefetch_ != nullptr && request != nullptr) prefetch_->drop({request});
-        return true;
-    }
-    auto handle = std::make_shared<const directory_handle>(fd);
+    std::shared_ptr<const directory_handle> handle;
     std::vector<std::shared_ptr<prefetch_request>> below;
-    directory_listing listing =
-        prefetch_ != nullptr ? prefetch_->take(path, fd, key, request, below) : list_directory_at(fd);
+    directory_listing listing;
+    if (!long_path(path)) {
+        listing = prefetch_ != nullptr ? prefetch_->take(path, key, request, below)
+                                       : list_directory(path);
+    } else {
+        // Entries of the walk are entered only as the directories they were listed as, never
+        // through a link; an operand that names a link to a directory is followed.
+        const bool operand = walk_.empty();
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (operand ? 0 : O_NOFOLLOW);
+        const int fd = parent != nullptr ? ::openat(parent->fd, name.c_str(), flags)
+                                         : ::open(path.c_str(), flags);
+        if (fd < 0) {
+            listing.error_number = errno;
+            listing.error = std::strerror(errno);
+            listing.opened = false;
+        } else {
+            handle = std::make_shared<const directory_handle>(fd);
+            listing = list_directory_at(fd);
+        }
+    }
     bool produced = false;
     if (!listing.error.empty()) {
-        give_error(listing.error_number, std::move(listing.error));
+        error_out = run_item{};
+        error_out.path = path;
+        error_out.error_number = listing.error_number;
+        error_out.error = std::move(listing.error);
         produced = true;
     }
     if (!listing.opened) return produced;
     auto directory = std::make_shared<walked_directory>();
     directory->path = path;
     directory->entries = std::move(listing.entries);
-    // Files whose whole path the system would refuse are opened relative to the directory.
-    if (path.size() + 1 + NAME_MAX >= PATH_MAX) directory->handle = handle;
+    const bool held = handle != nullptr;
     walk_.push_back(walk_frame{std::move(directory), std::move(handle), listing.device,
                                listing.inode, 0, std::move(key), std::move(below), 0});
-    if (walk_.size() > held_directories) walk_[walk_.size() - 1 - held_directories].handle.reset();
+    if (held && walk_.size() > held_directories)
+        walk_[walk_.size() - 1 - held_directories].handle.reset();
     return produced;
 }
 
-// Opens again a directory the walk let go of while it was deep below it, now that the walk is
-// back: from the child it just left (its ".."), or from its path when that is short enough, and
-// only when that is still the same directory. False when neither leads back to it.
+// Opens again a directory with a long path that the walk let go of while it was deep below it,
+// now that the walk is back: from the child it just left (its ".."), or from its path when that
+// is short enough, and only when that is still the same directory.
 bool operand_source::reopen(walk_frame& frame) {
-    if (frame.directory->handle != nullptr) {
-        frame.handle = frame.directory->handle;
-        return true;
-    }
     const auto same = [&frame](int fd) {
         struct stat st {};
         if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == frame.device && st.st_ino == frame.inode) {
@@ -499,13 +472,12 @@ bool operand_source::reopen(walk_frame& frame) {
 bool operand_source::step_walk(run_item& item, std::size_t max_files) {
     while (!walk_.empty()) {
         walk_frame& top = walk_.back();
-        if (top.handle == nullptr && !reopen(top)) {
+        if (top.handle == nullptr && long_path(top.directory->path) && !reopen(top)) {
             // Moved away while the walk was below it: the rest of it cannot be reached.
             left_.reset();
             item = run_item{};
             item.path = top.directory->path;
             item.error = "moved while it was walked";
-            if (prefetch_ != nullptr) prefetch_->drop(std::move(top.below));
             walk_.pop_back();
             return true;
         }
@@ -513,7 +485,6 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
         const auto& entries = top.directory->entries;
         if (top.next == entries.size()) {
             left_ = std::move(top.handle);
-            if (prefetch_ != nullptr) prefetch_->drop(std::move(top.below));
             walk_.pop_back();
             continue;
         }
@@ -524,6 +495,7 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
                 ++end;
             item = run_item{};
             item.directory = top.directory;
+            item.handle = top.handle;
             item.first = top.next;
             item.count = end - top.next;
             top.next = end;
@@ -543,7 +515,7 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
             append_position(key, position);
         }
         const std::shared_ptr<const directory_handle> parent = top.handle;
-        if (enter_directory(parent->fd, name, path, std::move(key), request, item)) return true;
+        if (enter_directory(parent.get(), name, path, std::move(key), request, item)) return true;
     }
     return false;
 }
@@ -568,7 +540,7 @@ bool operand_source::next(run_item& item, std::size_t max_files) {
         if (options_.recursive && is_directory(word.c_str())) {
             std::string key;
             if (prefetch_ != nullptr) append_position(key, operands_walked_++);
-            if (enter_directory(AT_FDCWD, word, word, std::move(key), nullptr, item)) return true;
+            if (enter_directory(nullptr, word, word, std::move(key), nullptr, item)) return true;
             if (step_walk(item, max_files)) return true;
             continue;
         }

@@ -1,5 +1,4 @@
 // The argument scan: options, operands and the run they ask for.
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,22 +38,24 @@ void print_usage() {
                stderr);
 }
 
+// A text left-aligned in a column, as "%-*s" prints it: a longer one widens its line.
+std::string in_column(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
 // The catalogue, written as the reports are: a line that cannot be written ends the program.
 void print_format_list() {
     output_writer out(STDOUT_FILENO);
-    char line[256];
-    std::snprintf(line, sizeof line, "%-6s %-8s %s\n", "task", "ext", "name");
-    out.put(line);
+    out.put(in_column("task", 6) + " " + in_column("ext", 8) + " name\n");
     const int count = format_count();
     for (int i = 0; i < count; ++i) {
         format_info info{};
         if (format_at(i, &info) != 0) continue;
-        const int n = std::snprintf(line, sizeof line, "%-6u %-8s %s\n",
-                                    static_cast<unsigned>(info.task), info.ext, info.name);
-        if (n > 0) out.put(std::string_view(line, std::min<std::size_t>(std::size_t(n), sizeof line - 1)));
+        out.put(in_column(std::to_string(info.task), 6) + " " + in_column(info.ext, 8) + " " +
+                info.name + "\n");
     }
-    std::snprintf(line, sizeof line, "%d formats\n", count);
-    out.put(line);
+    out.put(std::to_string(count) + " formats\n");
     out.finish();
 }
 

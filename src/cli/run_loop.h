@@ -147,13 +147,15 @@ struct directory_handle {
 };
 
 // The entries of one walked directory: regular files (and links to them) and directories,
-// sorted in byte order of their names. Its files are opened by path, or relative to handle
-// when their paths are too long for the system to take whole.
+// sorted in byte order of their names.
 struct walked_directory {
     std::string path;
     directory_entries entries;
-    std::shared_ptr<const directory_handle> handle;  // set only for such long paths
 };
+
+// Whether what lies in a directory may have a path too long for the system to open whole: the
+// walk then opens it from the directory's descriptor.
+bool long_path(const std::string& dir);
 
 std::string joined_path(const std::string& dir, std::string_view name);
 
@@ -171,6 +173,9 @@ struct run_item {
     list_failure list = list_failure::none;  // set: path is the list's name
     bool standard_input = false;
     std::shared_ptr<const walked_directory> directory;  // set for a run of files
+    // The directory held open, for a run of files whose paths may be too long to open whole:
+    // they are opened from it.
+    std::shared_ptr<const directory_handle> handle;
     std::size_t first = 0;
     std::size_t count = 1;
 
@@ -178,8 +183,8 @@ struct run_item {
     std::string path_of(std::size_t i) const;
 };
 
-// A directory's entries as listing reads them, which directory that was, and why it could not be
-// opened (opened is then false) or read to its end.
+// A directory's entries as listing reads them, why it could not be opened (opened is then
+// false) or read to its end, and, listed from a descriptor, which directory that was.
 struct directory_listing {
     directory_entries entries;
     std::string error;
@@ -225,17 +230,12 @@ public:
     }
     // Lists one directory that was asked for; false when none is waiting or memory is spent.
     bool help();
-    // The listing of path, which the walk holds open as dir_fd, and the requests for the
-    // directories below it: what a helper made, once it is done and it listed the directory
-    // the walk holds, or one made here from dir_fd when nobody had started on it, it was never
-    // asked (request is null) or the helper found another directory at the path. key is its
-    // place in the walk, as a request's key says.
-    directory_listing take(const std::string& path, int dir_fd, const std::string& key,
+    // The listing of path and the requests for the directories below it: what a helper made,
+    // once it is done, or one made here when nobody had started on it or it was never asked
+    // (request is null). key is its place in the walk, as a request's key says.
+    directory_listing take(const std::string& path, const std::string& key,
                            const std::shared_ptr<prefetch_request>& request,
                            std::vector<std::shared_ptr<prefetch_request>>& below);
-    // Lets go of requests the walk will not take (a directory it could not open, a listing it
-    // made again), and of every request made below them.
-    void drop(std::vector<std::shared_ptr<prefetch_request>> requests);
 
 private:
     // Requests for the directories of a listing, while the budget lasts.
@@ -276,13 +276,14 @@ private:
     enum class operand { word, error, none };
     operand next_operand(std::string& word, run_item& error_out);
     bool step_walk(run_item& item, std::size_t max_files);
-    bool enter_directory(int parent_fd, const std::string& name, const std::string& path,
-                         std::string key, const std::shared_ptr<prefetch_request>& request,
-                         run_item& error_out);
+    bool enter_directory(const directory_handle* parent, const std::string& name,
+                         const std::string& path, std::string key,
+                         const std::shared_ptr<prefetch_request>& request, run_item& error_out);
     bool reopen(walk_frame& frame);
 
-    // Directories the walk holds open at once, from the deepest up; one above them is opened
-    // again from its child (its "..") when the walk returns to it, so that depth has no limit.
+    // Directories with long paths the walk holds open at once, from the deepest up; one above
+    // them is opened again from its child (its "..") when the walk returns to it, so that depth
+    // has no limit.
     static constexpr std::size_t held_directories = 64;
 
     const run_options& options_;
