@@ -532,15 +532,29 @@ TEST_F(Robust, PositionsOffTheGlobeAreNoGeotags) {
     EXPECT_NE(r.out.find("\"coordinates\":[180,45]"), std::string::npos) << r.out;
 }
 
-// A position of zero south or west is zero, with no sign to show.
+// A position of zero south or west is zero, with no sign to show, in every form.
 TEST_F(Robust, ZeroSouthAndWestPrintAsZero) {
     tiff_builder b;
     dir_.write("zero.tif", b.with_gps({b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.ascii(3, "W"), b.dms(4, 0, 0, 0)}));
-    const run_result r = run({"zero.tif"});
-    EXPECT_NE(r.out.find("  gps_latitude: 0.000000 (0\u00b00'00.00\"N)\n"
-                         "  gps_longitude: 0.000000 (0\u00b00'00.00\"E)\n"),
-              std::string::npos)
-        << r.out;
+    const struct {
+        const char* option;
+        std::string shown;
+    } cases[] = {
+        {"--text", "  gps_latitude: 0.000000 (0\u00b00'00.00\"N)\n"
+                   "  gps_longitude: 0.000000 (0\u00b00'00.00\"E)\n"},
+        {"--json", "\"latitude\":0,\"longitude\":0}"},
+        {"--csv", ",magic,49 49 2a 00,0,0,,"},
+        {"--geojson", "\"coordinates\":[0,0]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::vector<std::string> words{"zero.tif"};
+        if (std::string(c.option) != "--text") words.insert(words.begin(), c.option);
+        const run_result r = run(words);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("-0"), std::string::npos) << r.out;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -77,12 +77,10 @@ void print_geotags(text_buffer& out, const geotag_list& list, bool terminal) {
     for (int i = 0; i < list.count && i < max_geotags; ++i) {
         const geotag& tag = list.items[i];
         buf_printf(&out, "  source: %.*s\n", int(sizeof tag.source), tag.source);
-        // A zero south or west (0/1 with S) is -0.0: printed as the zero it is.
-        const double latitude = tag.latitude + 0.0, longitude = tag.longitude + 0.0;
-        format_dms(latitude, 1, dms, sizeof dms);
-        buf_printf(&out, "  gps_latitude: %.6f (%s)\n", latitude, dms);
-        format_dms(longitude, 0, dms, sizeof dms);
-        buf_printf(&out, "  gps_longitude: %.6f (%s)\n", longitude, dms);
+        format_dms(tag.latitude, 1, dms, sizeof dms);
+        buf_printf(&out, "  gps_latitude: %.6f (%s)\n", tag.latitude, dms);
+        format_dms(tag.longitude, 0, dms, sizeof dms);
+        buf_printf(&out, "  gps_longitude: %.6f (%s)\n", tag.longitude, dms);
         if (tag.has_altitude)
             buf_printf(&out, "  gps_altitude_m: %.3f (%s sea level)\n", tag.altitude_m,
                        tag.below_sea_level ? "below" : "above");
