@@ -180,11 +180,16 @@ TEST(ReadGpsIfd, TagVariations) {
              EXPECT_DOUBLE_EQ(t.latitude, -10.5);
              EXPECT_DOUBLE_EQ(t.longitude, -20.25);
          }},
-        {"zero latitude with S is negative zero",
+        {"zero latitude with S is zero, without a sign",
          [](const tiff_builder& b) {
-             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.dms(4, 1, 0, 0)};
+             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.ascii(3, "W"),
+                                            b.dms(4, 0, 0, 0)};
          },
-         1, [](const geotag& t) { EXPECT_TRUE(t.latitude == 0 && std::signbit(t.latitude)); }},
+         1,
+         [](const geotag& t) {
+             EXPECT_TRUE(t.latitude == 0 && !std::signbit(t.latitude));
+             EXPECT_TRUE(t.longitude == 0 && !std::signbit(t.longitude));
+         }},
         {"0/0 everywhere reads as 0 degrees",
          [](const tiff_builder& b) {
              return std::vector<tiff_entry>{b.rationals(2, {{0, 0}, {0, 0}, {0, 0}}),
