@@ -33,9 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const analysis_status status = analyze_file(ctx, path.c_str(), &report);
     if (char* json = report_to_json(report)) std::free(json);
     text_buffer out{};
-    if (status != status_unreadable) append_text_report(&out, report, false);
-    append_report_csv(&out, report);
-    append_report_geojson_features(&out, report);
+    // Each form as it goes to a pipe and, with its controls escaped, to a terminal.
+    for (const bool terminal : {false, true}) {
+        if (status != status_unreadable) append_text_report(&out, report, terminal);
+        append_report_csv(&out, report, terminal);
+        append_report_json(&out, report, terminal);
+        append_report_geojson_features(&out, report, terminal);
+    }
     std::free(out.data);
     free_report(&report);
     ::unlink(path.c_str());

@@ -89,6 +89,23 @@ TEST(Api, ReportBufferSearchesTheBytesThemselves) {
     EXPECT_EQ(r.status, MORVI_IDENTIFIED);
 }
 
+// The first bytes of something longer: the report is the buffer's, with the whole size.
+TEST(Api, ReportPrefixGivesTheWholeSize) {
+    const std::string photo = read_file(data_dir + "DSCN0010.jpg");
+    morvi_result r{};
+    std::string whole = take(morvi_report_buffer(photo.data(), photo.size(), "a.jpg", 0, &r));
+    const std::string held = "\"size\":161713,", told = "\"size\":5368709120,";
+    ASSERT_NE(whole.find(held), std::string::npos);
+    whole.replace(whole.find(held), held.size(), told);
+    EXPECT_EQ(take(morvi_report_prefix(photo.data(), photo.size(), uint64_t{5} << 30, "a.jpg", 0, &r)),
+              whole);
+    EXPECT_EQ(r.status, MORVI_IDENTIFIED);
+    EXPECT_EQ(morvi_report_prefix(photo.data(), photo.size(), photo.size() - 1, "a.jpg", 0, &r), nullptr);
+    EXPECT_EQ(r.status, MORVI_EINVAL);
+    EXPECT_EQ(morvi_report_prefix(photo.data(), 0, UINT64_MAX, "a.jpg", 0, &r), nullptr);
+    EXPECT_EQ(r.status, MORVI_EINVAL);
+}
+
 TEST(Api, BadArgumentsFailWithoutAReport) {
     morvi_result r{};
     EXPECT_EQ(morvi_report_path(nullptr, 0, &r), nullptr);

@@ -233,6 +233,40 @@ TEST_F(Cli, HostileTextsAreEscapedOnATerminal) {
     EXPECT_NE(piped.out.find("File: " + name + " (31 bytes)\n"), std::string::npos);
 }
 
+// Every form shows a terminal the controls of names and datums escaped: C0 and DEL, and the C1
+// controls, in UTF-8 (U+009B is CSI) or as lone bytes, which a terminal in an 8-bit mode obeys.
+TEST_F(Cli, EveryFormEscapesControlsOnATerminal) {
+    const std::string name = "evil\x1b]0;owned\x07\xc2\x9b" "2J\x7f\x9b.tif";
+    tiff_builder b;
+    dir_.write(name, b.with_gps({b.dms(2, 1, 0, 0), b.dms(4, 2, 0, 0), b.ascii(18, "WGS\x1b[2J\xc2\x9b" "84")}));
+    struct form_case {
+        std::string option;
+        std::string shown_name, shown_datum;
+    } cases[] = {
+        {"", "File: evil\\x1b]0;owned\\x07\\xc2\\x9b2J\\x7f\\x9b.tif (", "gps_datum: WGS\\x1b[2J\\xc2\\x9b84"},
+        {"--csv", "\nevil\\x1b]0;owned\\x07\\xc2\\x9b2J\\x7f\\x9b.tif,", ",WGS\\x1b[2J\\xc2\\x9b84,"},
+        {"--json", "\"file\":\"evil\\u001b]0;owned\\u0007\\u009b2J\\u007f\\udc9b.tif\"",
+         "\"datum\":\"WGS\\u001b[2J\\u009b84\""},
+        {"--geojson", "\"file\":\"evil\\u001b]0;owned\\u0007\\u009b2J\\u007f\\udc9b.tif\"",
+         "\"datum\":\"WGS\\u001b[2J\\u009b84\""},
+    };
+    for (const form_case& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::vector<std::string> words = {name};
+        if (!c.option.empty()) words.insert(words.begin(), c.option);
+        const run_result r = run(words, output_mode::terminal);
+        if (r.status == no_terminal) GTEST_SKIP() << "no pseudo-terminal on this machine";
+        EXPECT_EQ(r.status, 0);
+        for (const char* control : {"\x1b", "\x07", "\x7f", "\x9b"})
+            EXPECT_EQ(r.out.find(control), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.shown_name), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.shown_datum), std::string::npos) << r.out;
+    }
+    // The error line of a file that cannot be read, on a terminal's standard error.
+    const run_result r = run({"missing\xc2\x9b" "1m"}, output_mode::error_terminal);
+    EXPECT_EQ(r.err, "missing\\xc2\\x9b1m: No such file or directory\n");
+}
+
 TEST_F(Cli, FilesOfFourGibibytesAndMoreReportTheirSize) {
     ASSERT_EQ(::truncate(dir_.write("sparse.nosuchext", {}).c_str(), (int64_t{4} << 30) + 5), 0);
     run_result r = run({"sparse.nosuchext"});

@@ -2,7 +2,6 @@
 // end of the options, bad values, the number of jobs and the progress line.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <regex>
 #include <string>
 #include <sys/socket.h>
@@ -94,55 +93,30 @@ TEST_F(Collection, WalkFollowsLinksToFilesOnlyAndPassesOverSpecialFiles) {
         EXPECT_EQ(files_of(r.out),
                   (std::vector<std::string>{"tree/link-to-file.png", "tree/real/p.png"}));
     }
-    // A link to a directory given as an operand is followed; special files given as operands
-    // are analysed as today.
+    // A link to a directory given as an operand is followed; a pipe given as an operand is
+    // read from its writer.
+    fifo_writer writer(dir_.path("tree/fifo"), to_string(png_bytes));
     run_result r = run({"--json", "-r", "tree/link-to-dir", "tree/fifo"});
     EXPECT_EQ(files_of(r.out), (std::vector<std::string>{"tree/link-to-dir/p.png", "tree/fifo"}));
+    EXPECT_NE(r.out.find("{\"file\":\"tree/fifo\",\"size\":48,\"identified\":true"), std::string::npos)
+        << r.out;
     ::close(sock);
 }
 
-// A directory that cannot be opened gives its error line in its place and status 2; the walk
-// goes on. Permissions do not stop root, a name too long to open stops anyone.
+// A directory that cannot be opened gives its error line (and in JSON its line) in its place and
+// status 2; the walk goes on. Permissions do not stop root: Robust.AFolderThatCannotBeReadHasItsReport
+// runs as another user.
 TEST_F(Collection, UnreadableFolderGivesItsErrorAndTheWalkGoesOn) {
     make_dir("tree");
     dir_.write("tree/a.png", png_bytes);
     dir_.write("tree/z.png", png_bytes);
-    std::string deep = "tree/m";
-    make_dir(deep);
-    // Made one level at a time from inside, so that no call here needs the whole long path.
-    const std::string long_name(200, 'd');
-    int fd = ::open(dir_.path(deep).c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    std::string walked = deep;
-    for (int level = 0; level < 25; ++level) {
-        ASSERT_EQ(::mkdirat(fd, long_name.c_str(), 0755), 0);
-        const int next = ::openat(fd, long_name.c_str(), O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        ASSERT_GE(next, 0);
-        fd = next;
-        walked += "/" + long_name;
-    }
-    ::close(fd);
-    for (output_mode mode : {output_mode::separate, output_mode::merged}) {
-        run_result r = run({"--json", "-r", "-j", "3", "tree"}, mode);
-        EXPECT_EQ(r.status, 2);
-        if (mode == output_mode::separate) {
-            EXPECT_EQ(files_of(r.out), (std::vector<std::string>{"tree/a.png", "tree/z.png"}));
-            EXPECT_NE(r.err.find(": File name too long\n"), std::string::npos) << r.err;
-        } else {
-            // The error line stands between the reports of the files around it.
-            const std::size_t error = r.err.find(": File name too long\n");
-            ASSERT_NE(error, std::string::npos);
-            EXPECT_LT(r.err.find("\"tree/a.png\""), error);
-            EXPECT_GT(r.err.find("\"tree/z.png\""), error);
-        }
-    }
     if (::geteuid() != 0) {
         make_dir("locked");
         dir_.write("locked/x.png", png_bytes);
         ::chmod(dir_.path("locked").c_str(), 0);
         run_result r = run({"-r", "--json", "locked"});
         EXPECT_EQ(r.err, "locked: Permission denied\n");
+        EXPECT_EQ(files_of(r.out), std::vector<std::string>{"locked"});
         EXPECT_EQ(r.status, 2);
         ::chmod(dir_.path("locked").c_str(), 0755);
     }

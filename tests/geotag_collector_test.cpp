@@ -95,8 +95,8 @@ TEST(FormatDms, WorkedValuesAndEdges) {
         {10.999999, 1, "10\u00b059'60.00\"N"},  // no carry into the minutes
         {-0.0, 1, "0\u00b00'-0.00\"N"},         // not negated, so the seconds keep the sign
         {-0.0, 0, "0\u00b00'-0.00\"E"},
-        {200.5, 1, "200\u00b030'00.00\"N"},      // EXIF positions are not range-tested
-        // Degrees beyond the 32-bit range, as EXIF rationals allow, keep their value.
+        {200.5, 1, "200\u00b030'00.00\"N"},      // what it is given, though no reader gives it
+        // Degrees beyond the 32-bit range keep their value.
         {4294967295.5, 1, "4294967295\u00b030'00.00\"N"},
         {-3000000000.25, 0, "3000000000\u00b015'00.00\"W"},
         {1e20, 0, "100000000000000000000\u00b00'00.00\"E"},
@@ -142,7 +142,7 @@ TEST_F(GeotagFile, PrintsEveryRecordWithItsOptionalLines) {
     EXPECT_EQ(printed(path_, 730),
               "Geotagging:\n"
               "  source: EXIF GPS IFD (TIFF IFD0)\n"
-              "  gps_latitude: -0.000000 (0\u00b00'-0.00\"N)\n"
+              "  gps_latitude: 0.000000 (0\u00b00'00.00\"N)\n"
               "  gps_longitude: -122.419167 (122\u00b025'09.00\"W)\n"
               "  gps_datum: \n"
               "  gps_datetime_utc: 2024-05-06 13:05:30\n"

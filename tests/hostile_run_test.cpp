@@ -1,6 +1,7 @@
 // One run of the built binary over everything that breaks file tools, mixed with ordinary
 // files: special files, a dangling link, a 3 GiB sparse file and hostile names. The run must
-// end (no operand may block it), with status 2, and every operand must get its line.
+// end (no device may block it, and a pipe is read to the end its writer gives it), with status
+// 2, and every operand must get its line.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -100,16 +101,16 @@ protected:
         ops.push_back({write_file("mixed/notes.txt", text("hello\n")), true});
         ops.push_back({write_file("mixed/unknown", text("\x01\x02\x03")), true});
 
+        // Pipes are read to their end, from a writer that comes later: one that writes
+        // nothing, one that holds the pipe open a while first.
         const std::string fifo = at("quiet pipe");
         EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         ops.push_back({fifo, true});
-        // A pipe whose writer stays but never writes: a blocking read would wait for ever; read
-        // without blocking it delivers nothing, like an empty file.
+        pipes.push_back({fifo, "", 0});
         const std::string held = at("held.pipe");
         EXPECT_EQ(::mkfifo(held.c_str(), 0600), 0);
-        held_writer = ::open(held.c_str(), O_RDWR | O_NONBLOCK);
-        EXPECT_GE(held_writer, 0);
         ops.push_back({held, true});
+        pipes.push_back({held, "", 300});
 
         const std::string sock = at("sock");
         int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -122,7 +123,7 @@ protected:
 
         ops.push_back({"/dev/zero", true});
         // Named like searched formats, so the geotag walks open them too: an endless device
-        // and a pipe must give them nothing to read, not an endless read.
+        // must give them nothing to read, not an endless read, and a pipe what it held.
         for (const char* name : {"zero.jpg", "zero.heic", "zero.mkv", "zero.mov"}) {
             EXPECT_EQ(::symlink("/dev/zero", at(name).c_str()), 0);
             ops.push_back({at(name), true});
@@ -130,6 +131,7 @@ protected:
         const std::string fifo_avi = at("pipe.avi");
         EXPECT_EQ(::mkfifo(fifo_avi.c_str(), 0600), 0);
         ops.push_back({fifo_avi, true});
+        pipes.push_back({fifo_avi, "RIFF\x04\0\0\0AVI ", 0});
         ops.push_back({"/dev/null", true});
         ops.push_back({dir.string(), false});
         const std::string dangling = at("dangling");
@@ -146,8 +148,12 @@ protected:
         ops.push_back({at("missing \xff\n.jpg"), false});
         ops.push_back({"--not-an-option", false});
     }
-    static void TearDownTestSuite() {
-        if (held_writer >= 0) ::close(held_writer);
+    // The writers of the pipes, for one run.
+    static std::vector<std::unique_ptr<fifo_writer>> feed_pipes() {
+        std::vector<std::unique_ptr<fifo_writer>> writers;
+        for (const pipe_feed& p : pipes)
+            writers.push_back(std::make_unique<fifo_writer>(p.path, p.content, 0, p.hold_ms));
+        return writers;
     }
 
     static std::vector<std::string> words(bool json) {
@@ -157,11 +163,17 @@ protected:
         return w;
     }
 
+    struct pipe_feed {
+        std::string path;
+        std::string content;
+        int hold_ms;
+    };
     static inline std::vector<operand> ops;
-    static inline int held_writer = -1;
+    static inline std::vector<pipe_feed> pipes;
 };
 
 TEST_F(HostileRun, JsonModeGivesOneLinePerOperand) {
+    const auto writers = feed_pipes();
     const run_result r = run_morvi_binary(words(true));
     EXPECT_EQ(r.status, 2) << r.err;
     const auto lines = lines_of(r.out);
@@ -182,6 +194,7 @@ TEST_F(HostileRun, JsonModeGivesOneLinePerOperand) {
 }
 
 TEST_F(HostileRun, TextModeGivesEveryOperandItsReportOrErrorLine) {
+    const auto writers = feed_pipes();
     const run_result r = run_morvi_binary(words(false));
     EXPECT_EQ(r.status, 2) << r.err;
     std::size_t reports = 0, errors = 0;

@@ -196,4 +196,39 @@ TEST(AppendUntrusted, EscapesControlBytesOnlyForATerminal) {
     EXPECT_EQ(got, "a\tb\\x1b[2J\\x0d\\x0a\\x7f\\x01\\x00z\xc3\xa9|" + hostile);
 }
 
+// C1 controls are escaped whether UTF-8 writes them or they stand alone; every other character
+// of UTF-8, and bytes above 0x9F outside it, pass as they are, a sequence cut at the end too.
+TEST(AppendUntrusted, EscapesC1ControlsButNoOtherCharacter) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},              // U+009B, CSI
+        {"\xc2\x80\xc2\x9f\xc2\xa0", "\\xc2\\x80\\xc2\\x9f\xc2\xa0"},  // U+0080, U+009F; U+00A0 passes
+        {"\x9b" "2J", "\\x9b2J"},                           // a lone C1 byte
+        {"\x80\xa0\xff", "\\x80\xa0\xff"},                // lone bytes above 0x9F pass
+        {"\xe2\x80\x9b\xf0\x9f\x98\x80", "\xe2\x80\x9b\xf0\x9f\x98\x80"},  // 0x9B inside a sequence
+        {"a\xc2", "a\xc2"},                                // a sequence cut by the end of the text
+        {"\xe2\x80", "\xe2\\x80"},                          // cut: its continuation byte stands alone
+    };
+    for (const auto& c : cases) {
+        text_buffer out{};
+        EXPECT_EQ(buf_append_untrusted(&out, c.text, true), 0);
+        EXPECT_EQ(std::string(out.data, out.length), c.shown) << c.text;
+        std::free(out.data);
+    }
+}
+
+// JSON for a terminal: DEL and the C1 controls become \u00XX escapes of the same characters;
+// the rest of the text, the buffer before it included, is left as it was.
+TEST(JsonForATerminal, EscapesDelAndC1Controls) {
+    text_buffer out{};
+    buf_append_str(&out, "\x7fkept:");
+    const uint64_t from = out.length;
+    json_append_string(&out, "a\x7f\xc2\x9b\xc2\xa9\x1b\xff");
+    ASSERT_EQ(json_escape_for_terminal(&out, from), 0);
+    EXPECT_EQ(std::string(out.data, out.length),
+              "\x7fkept:\"a\\u007f\\u009b\xc2\xa9\\u001b\\udcff\"");
+    std::free(out.data);
+}
+
 }  // namespace

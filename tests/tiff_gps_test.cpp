@@ -96,11 +96,11 @@ TEST(NumberReaders, RationalsAndDoublesInBothByteOrders) {
     for (bool be : {false, true}) {
         tiff_builder b(be);
         const uint32_t gps = b.add_ifd({b.rationals(2, {{41, 1}, {30, 2}, {0, 0}}),
-                                        b.rationals(4, {{0xFFFFFFFFu, 1}, {0, 1}, {0, 1}})});
+                                        b.rationals(4, {{3000000000u, 100000000u}, {0, 1}, {0, 1}})});
         geotag tag{};
         ASSERT_EQ(read_gps_ifd(byte_reader(span_of(b.bytes()), be), gps, "src", &tag), 1);
-        EXPECT_DOUBLE_EQ(tag.latitude, 41.25);          // 41 + 15/60; seconds of 0/0 count 0
-        EXPECT_DOUBLE_EQ(tag.longitude, 4294967295.0);  // rationals are read unsigned
+        EXPECT_DOUBLE_EQ(tag.latitude, 41.25);  // 41 + 15/60; seconds of 0/0 count 0
+        EXPECT_DOUBLE_EQ(tag.longitude, 30.0);  // rationals are read unsigned
 
         tiff_builder g(be);
         g.set_ifd0(g.add_ifd({g.doubles(33922, {0, 0, 0, -122.4194, 37.7749, 0})}));
@@ -180,19 +180,40 @@ TEST(ReadGpsIfd, TagVariations) {
              EXPECT_DOUBLE_EQ(t.latitude, -10.5);
              EXPECT_DOUBLE_EQ(t.longitude, -20.25);
          }},
-        {"zero latitude with S is negative zero",
+        {"zero latitude with S is zero, without a sign",
          [](const tiff_builder& b) {
-             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.dms(4, 1, 0, 0)};
-         },
-         1, [](const geotag& t) { EXPECT_TRUE(t.latitude == 0 && std::signbit(t.latitude)); }},
-        {"no range test on EXIF positions",
-         [](const tiff_builder& b) {
-             return std::vector<tiff_entry>{b.dms(2, 200, 0, 0), b.dms(4, 400, 0, 0)};
+             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 0, 0, 0), b.ascii(3, "W"),
+                                            b.dms(4, 0, 0, 0)};
          },
          1,
          [](const geotag& t) {
-             EXPECT_EQ(t.latitude, 200.0);
-             EXPECT_EQ(t.longitude, 400.0);
+             EXPECT_TRUE(t.latitude == 0 && !std::signbit(t.latitude));
+             EXPECT_TRUE(t.longitude == 0 && !std::signbit(t.longitude));
+         }},
+        {"a position off the globe is no geotag",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.dms(2, 200, 0, 0), b.dms(4, 400, 0, 0)};
+         },
+         0, [](const geotag& t) { EXPECT_EQ(t.valid, 0); }},
+        {"a latitude one second past the pole is no geotag",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 90, 0, 1), b.dms(4, 0, 0, 0)};
+         },
+         0, nullptr},
+        {"a longitude past 180 west is no geotag",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.dms(2, 0, 0, 0), b.ascii(3, "W"), b.dms(4, 179, 60, 1)};
+         },
+         0, nullptr},
+        {"the poles and the antimeridian are on the globe",
+         [](const tiff_builder& b) {
+             return std::vector<tiff_entry>{b.ascii(1, "S"), b.dms(2, 90, 0, 0), b.ascii(3, "W"),
+                                            b.dms(4, 180, 0, 0)};
+         },
+         1,
+         [](const geotag& t) {
+             EXPECT_EQ(t.latitude, -90.0);
+             EXPECT_EQ(t.longitude, -180.0);
          }},
         {"latitude missing",
          [](const tiff_builder& b) { return std::vector<tiff_entry>{b.dms(4, 20, 0, 0)}; }, 0,

@@ -37,9 +37,10 @@ _ENOMEM = -2
 _NO_GEOTAGS = 1
 _CONTENT = 2
 
-# morvi_identify_buffer reads no further than this, so only that much of a buffer that has to
-# be copied is copied.
+# morvi_identify_buffer reads no further than this, and no search of morvi_report_prefix further
+# than _SEARCH_WINDOW: only that much of a buffer that has to be copied is copied.
 _IDENTIFY_WINDOW = 65536
+_SEARCH_WINDOW = 64 << 20
 # Buffers from this size on are reported with the GIL released (see _load).
 _RELEASE_GIL_FROM = 1 << 20
 
@@ -95,6 +96,9 @@ def _load(path):
     # The report of a small buffer takes a few microseconds: it keeps the GIL too. A large one
     # may be scanned for its Exif block through megabytes, and lets other threads run meanwhile.
     lib.morvi_report_buffer_held = quick.morvi_report_buffer
+    lib.morvi_report_prefix.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_uint64,
+                                        ctypes.c_char_p, ctypes.c_uint, ctypes.POINTER(_Result)]
+    lib.morvi_report_prefix.restype = ctypes.c_void_p
     # The reports are allocated by the library and released by it: c_void_p keeps ctypes from
     # turning them into bytes and losing the pointer.
     lib.morvi_report_path.argtypes = [ctypes.c_char_p, ctypes.c_uint, ctypes.POINTER(_Result)]
@@ -184,13 +188,13 @@ def _encoded_name(name, what):
 
 
 def _buffer_of(data, limit=None):
-    """The pointer argument and length of bytes-like data.
+    """The pointer argument, the length held and the whole length of bytes-like data.
 
-    bytes and writable contiguous buffers are passed as they are; any other buffer is copied
-    (its first limit bytes, when only those are read), since ctypes takes the address of
+    bytes and writable contiguous buffers are passed as they are; of any other buffer its first
+    limit bytes (all of it without a limit) are copied, since ctypes takes the address of
     writable memory alone."""
     if isinstance(data, bytes):
-        return data, len(data)
+        return data, len(data), len(data)
     if isinstance(data, str):
         raise TypeError("a bytes-like object is required, not 'str'")
     try:
@@ -200,16 +204,18 @@ def _buffer_of(data, limit=None):
             f"a bytes-like object is required, not {type(data).__name__!r}") from None
     size = view.nbytes
     if size == 0:
-        return None, 0
+        return None, 0, 0
     if not view.readonly and view.c_contiguous:
-        return (ctypes.c_char * size).from_buffer(view), size
-    if limit is not None and size > limit:
-        if view.c_contiguous:
-            copy = view.cast("B")[:limit].tobytes()
-        else:
-            copy = view.tobytes()[:limit]
-        return copy, len(copy)
-    return view.tobytes(), size
+        return (ctypes.c_char * size).from_buffer(view), size, size
+    if limit is None or size <= limit:
+        return view.tobytes(), size, size
+    if view.c_contiguous:
+        copy = view.cast("B")[:limit].tobytes()
+    else:
+        # The rows that hold the first limit bytes, in the order tobytes gives them.
+        row = size // view.shape[0]
+        copy = view[:-(-limit // row)].tobytes()[:limit]
+    return copy, len(copy), size
 
 
 def _flags(geotags, content=False):
@@ -256,12 +262,20 @@ def report(data, name=None, *, geotags=True, content=False):
     """The report of bytes in memory (any bytes-like object), as a dict.
 
     name (str, bytes, os.PathLike or None) only gives the extension and the "file" member: the
-    format and the geotags come from the bytes themselves. content=True as for analyze()."""
+    format and the geotags come from the bytes themselves. Of a buffer that has to be copied
+    (read-only, or not contiguous) only the first 64 MiB, as far as any search reads, are
+    copied; the report still gives its whole size. content=True as for analyze()."""
     raw_name = None if name is None else _encoded_name(name, "name")
-    pointer_arg, size = _buffer_of(data)
+    pointer_arg, size, total = _buffer_of(data, _SEARCH_WINDOW)
     result = _Result()
-    call = _lib.morvi_report_buffer if size >= _RELEASE_GIL_FROM else _lib.morvi_report_buffer_held
-    pointer = call(pointer_arg, size, raw_name, _flags(geotags, content), result)
+    if size != total:
+        # A copy of what the searches read; the report gives the whole size.
+        pointer = _lib.morvi_report_prefix(pointer_arg, size, total, raw_name,
+                                           _flags(geotags, content), result)
+    else:
+        call = (_lib.morvi_report_buffer if size >= _RELEASE_GIL_FROM
+                else _lib.morvi_report_buffer_held)
+        pointer = call(pointer_arg, size, raw_name, _flags(geotags, content), result)
     return _take_report(pointer, result)
 
 
@@ -275,7 +289,7 @@ def identify(data, name=None, *, content=False):
     raw_name = None if name is None else _encoded_name(name, "name")
     if content:
         return _identify_content(data, raw_name)
-    pointer_arg, size = _buffer_of(data, _IDENTIFY_WINDOW)
+    pointer_arg, size, _ = _buffer_of(data, _IDENTIFY_WINDOW)
     found = _Identification()
     status = _lib.morvi_identify_buffer(pointer_arg, size, raw_name, found)
     if status == _UNKNOWN:
@@ -291,7 +305,7 @@ def identify(data, name=None, *, content=False):
 
 
 def _identify_content(data, raw_name):
-    pointer_arg, size = _buffer_of(data)
+    pointer_arg, size, _ = _buffer_of(data)
     found = _Identification()
     verdict = _Content()
     status = _lib.morvi_identify_content(pointer_arg, size, raw_name, found, verdict)

@@ -191,7 +191,14 @@ analysis_status analyze_file(analysis_context& ctx, const char* path, file_repor
 
     // The status is taken from the open file: one lookup of the path instead of two, and the
     // same error for a path that cannot be opened as for one that cannot be looked up.
-    input_file file(path);
+    const input_file file(path);
+    return analyze_open_file(ctx, file, path, report);
+}
+
+analysis_status analyze_open_file(analysis_context& ctx, const input_file& file, const char* path,
+                                  file_report* report) {
+    if (report == nullptr) return status_unreadable;
+    if (path == nullptr) path = "";
     if (!file.is_open()) {
         unreadable_report(path, file.error(), report);
         return status_unreadable;

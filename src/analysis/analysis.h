@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/bytes.h"
+#include "base/input.h"
 #include "catalogue/catalogue.h"
 #include "content/content.h"
 #include "geotag/geotag.h"
@@ -64,6 +65,10 @@ struct analysis_context {
 // when the content was judged, a file is unknown only when neither the catalogue nor the
 // verdict names it.
 analysis_status analyze_file(analysis_context& ctx, const char* path, file_report* report);
+// The same for a file the caller opened (relative to a directory it walks, or after looking at
+// what it is); path is the report's path, whole, whatever was opened.
+analysis_status analyze_open_file(analysis_context& ctx, const input_file& file, const char* path,
+                                  file_report* report);
 // The same for bytes in memory: identification reads their first bytes as a header window, and
 // every geotag search reads the bytes as it would read a file's first 64 MiB. path gives the
 // extension and the report's path; size is the size to report.

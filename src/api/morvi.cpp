@@ -3,6 +3,7 @@
 // mapped, because only the program installs the signal handler that keeps a mapped walk alive.
 #include "morvi.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,9 +99,10 @@ char* morvi_report_path(const char* path, unsigned flags, morvi_result* result) 
     }
 }
 
-char* morvi_report_buffer(const void* data, size_t size, const char* name, unsigned flags,
-                          morvi_result* result) {
-    if ((data == nullptr && size != 0) || (flags & ~known_flags) != 0) {
+char* morvi_report_prefix(const void* data, size_t size, uint64_t total_size, const char* name,
+                          unsigned flags, morvi_result* result) {
+    if ((data == nullptr && size != 0) || (flags & ~known_flags) != 0 || total_size < size ||
+        total_size > static_cast<uint64_t>(INT64_MAX)) {
         set_result(result, MORVI_EINVAL, 0);
         return nullptr;
     }
@@ -111,12 +113,17 @@ char* morvi_report_buffer(const void* data, size_t size, const char* name, unsig
         const std::span<const uint8_t> bytes(
             data != nullptr ? static_cast<const uint8_t*>(data) : &no_bytes, size);
         const int status = analyze_buffer(ctx, bytes, name != nullptr ? name : "",
-                                          static_cast<int64_t>(size), &report);
+                                          static_cast<int64_t>(total_size), &report);
         return finish_report(report, status, result);
     } catch (...) {
         set_result(result, MORVI_ENOMEM, 0);
         return nullptr;
     }
+}
+
+char* morvi_report_buffer(const void* data, size_t size, const char* name, unsigned flags,
+                          morvi_result* result) {
+    return morvi_report_prefix(data, size, size, name, flags, result);
 }
 
 namespace {

@@ -8,9 +8,11 @@
 
 #include "base/input.h"
 
-input_file::input_file(const char* path) {
+input_file::input_file(const char* path) : input_file(AT_FDCWD, path) {}
+
+input_file::input_file(int dir_fd, const char* name) {
     // O_NONBLOCK: opening a named pipe with no writer must not wait for one.
-    fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd_ = ::openat(dir_fd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) error_ = errno;
 }
 

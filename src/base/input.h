@@ -20,6 +20,9 @@ inline constexpr uint64_t span_cap = 4194304;
 class input_file {
 public:
     explicit input_file(const char* path);
+    // name opened relative to the open directory dir_fd (AT_FDCWD: the working directory), so
+    // that a walk reaches files whose whole path is longer than the system takes.
+    input_file(int dir_fd, const char* name);
     // Bytes held in memory (standard input, a caller's buffer), read as a file's would be; they
     // must outlive every reader of this file.
     static input_file of_memory(byte_span bytes);

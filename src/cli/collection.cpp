@@ -9,11 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <malloc.h>
 #include <optional>
+#include <poll.h>
 #include <sched.h>
-#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -36,10 +37,13 @@ struct batch_output {
     };
     text_buffer out{};
     std::vector<error_note> errors;
-    std::vector<uint8_t> statuses;  // per file: its analysis_status, with serialize_failed when its form failed
+    // Per entry: its analysis_status, with serialize_failed when its form failed, or
+    // list_unread for a list of which nothing could be read.
+    std::vector<uint8_t> statuses;
     bool has_features = false;      // GeoJSON: out begins with a feature
 
     static constexpr uint8_t serialize_failed = 0x80;
+    static constexpr uint8_t list_unread = 0x40;
     static constexpr uint64_t kept_capacity = uint64_t{64} << 10;
 
     batch_output() = default;
@@ -99,37 +103,85 @@ std::string error_line(const std::string& path, const char* message, bool termin
     return line;
 }
 
-// Everything a source of standard input's bytes holds: the first whole_file_cap bytes, and the
-// count of all of them. A longer stream is read to its end for the count; what lies past the
-// cap is neither identified nor searched, as for a file.
-struct stdin_bytes {
+// A --files-from list that could not be read on: the line names the list, as a bad command
+// line would.
+std::string list_error_line(const std::string& name, const char* message, bool terminal) {
+    text_buffer b{};
+    buf_append_str(&b, "morvi: --files-from ");
+    buf_append_untrusted(&b, name, terminal);
+    buf_printf(&b, ": %s\n", message);
+    std::string line = as_string(b);
+    std::free(b.data);
+    return line;
+}
+
+// What one entry gave: its status and whether it holds a location, and whether it was a file
+// at all (a list's error is not one).
+struct file_outcome {
+    analysis_status status;
+    bool located;
+    bool file;
+};
+
+// Everything a stream of bytes (standard input, a pipe named as an operand) holds: the first
+// whole_file_cap bytes, and the count of all of them. A longer pipe is read to its end for the
+// count; what lies past the cap is neither identified nor searched, as for a file.
+struct stream_bytes {
     std::vector<uint8_t> bytes;
     int64_t size = 0;
     int error = 0;
 };
 
-stdin_bytes read_standard_input() {
-    stdin_bytes in;
-    // A file given as standard input says how much to hold; a pipe grows the buffer as it comes.
+// named_pipe: fd is a pipe opened without waiting for a writer, which may come later. Reading
+// it would say "end" while none has come, so the read waits first until the pipe has bytes or
+// a writer has come and gone (Linux reports that hang-up only once a writer was seen).
+stream_bytes read_stream(int fd, bool named_pipe) {
+    stream_bytes in;
+    if (named_pipe) {
+        pollfd p{fd, POLLIN, 0};
+        while (::poll(&p, 1, -1) < 0 && errno == EINTR) {}
+    }
+    // A regular file (standard input redirected from one) says how much it holds: it is read
+    // only up to the cap, and its size taken from where it stands to its end.
     struct stat st {};
-    if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        in.bytes.reserve(static_cast<std::size_t>(
-            static_cast<uint64_t>(st.st_size) < whole_file_cap ? st.st_size : whole_file_cap));
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    int64_t remaining = 0;
+    if (regular) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        remaining = st.st_size - (at > 0 ? at : 0);
+        if (remaining > 0)
+            in.bytes.reserve(static_cast<std::size_t>(
+                static_cast<uint64_t>(remaining) < whole_file_cap ? remaining : whole_file_cap));
+    }
     uint8_t chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    while (!(regular && in.bytes.size() == whole_file_cap)) {
+        const uint64_t room = whole_file_cap - in.bytes.size();
+        const ssize_t n = ::read(fd, chunk, regular && room < sizeof chunk ? room : sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, -1);
+            continue;
+        }
         if (n < 0) {
             if (in.size == 0) in.error = errno;
             break;
         }
         if (n == 0) break;
-        const uint64_t room = whole_file_cap - in.bytes.size();
         const uint64_t keep = static_cast<uint64_t>(n) < room ? static_cast<uint64_t>(n) : room;
         in.bytes.insert(in.bytes.end(), chunk, chunk + keep);
         in.size += n;
     }
+    if (regular && in.bytes.size() == whole_file_cap && remaining > in.size) in.size = remaining;
     return in;
+}
+
+// A pipe named as an operand (a FIFO, /dev/stdin on a pipe, <(...)) is read as standard input
+// is, on the descriptor its first look opened: opening it again would let a writer that the
+// first open released write to a pipe nobody reads.
+bool is_pipe(const input_file& file) {
+    struct stat st {};
+    return file.fd() >= 0 && ::fstat(file.fd(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 // What a worker owns: its analysis context and its report record, used for one file after
@@ -147,35 +199,56 @@ struct worker {
     worker& operator=(const worker&) = delete;
 
     // Analyses one file (path is the item's own, or the i-th of its run of files) and appends
-    // what it gives to the batch; returns its status and whether it holds a location.
-    std::pair<analysis_status, bool> analyse(const run_item& item, const std::string& path,
-                                 const run_options& options, const output_streams& streams,
-                                 batch_output& into);
+    // what it gives to the batch.
+    file_outcome analyse(const run_item& item, std::size_t i, const std::string& path,
+                         const run_options& options, const output_streams& streams,
+                         batch_output& into);
 
+private:
+    analysis_status analyse_stream(int fd, const char* path, bool named_pipe = false);
 };
 
-std::pair<analysis_status, bool> worker::analyse(const run_item& item, const std::string& file_path,
-                                                 const run_options& options,
-                                                 const output_streams& streams, batch_output& into) {
-    if (!item.error.empty()) {
-        into.add_error(error_line(file_path, item.error.c_str(), streams.stderr_terminal));
-        into.statuses.push_back(status_unreadable);
-        return {status_unreadable, false};
+analysis_status worker::analyse_stream(int fd, const char* path, bool named_pipe) {
+    const stream_bytes input = read_stream(fd, named_pipe);
+    if (input.error != 0) {
+        unreadable_report(path, input.error, &report);
+        return status_unreadable;
+    }
+    return analyze_buffer(ctx, input.bytes, path, input.size, &report);
+}
+
+file_outcome worker::analyse(const run_item& item, std::size_t i, const std::string& file_path,
+                             const run_options& options, const output_streams& streams,
+                             batch_output& into) {
+    if (item.list != run_item::list_failure::none) {
+        into.add_error(list_error_line(file_path, item.error.c_str(), streams.stderr_terminal));
+        into.statuses.push_back(item.list == run_item::list_failure::unread
+                                    ? batch_output::list_unread
+                                    : static_cast<uint8_t>(status_unreadable));
+        return {status_unreadable, false, false};
     }
     const char* path = file_path.c_str();
-    stdin_bytes input;
     analysis_status status;
-    if (item.standard_input) {
-        input = read_standard_input();
-        if (input.error != 0) {
-            free_report(&report);
-            unreadable_report(path, input.error, &report);
-            status = status_unreadable;
-        } else {
-            status = analyze_buffer(ctx, input.bytes, path, input.size, &report);
-        }
+    free_report(&report);
+    if (!item.error.empty()) {
+        // An entry that is no file to open: reported as an unreadable file, with its reason.
+        unreadable_report(path, item.error_number, &report);
+        std::free(report.error);
+        report.error = dup_string(item.error.c_str());
+        status = status_unreadable;
+    } else if (item.standard_input) {
+        status = analyse_stream(STDIN_FILENO, path);
+    } else if (item.handle != nullptr) {
+        const std::string name(item.directory->entries.name(item.first + i));
+        const input_file file(item.handle->fd, name.c_str());
+        status = analyze_open_file(ctx, file, path, &report);
     } else {
-        status = analyze_file(ctx, path, &report);
+        const input_file file(path);
+        if (item.directory == nullptr && is_pipe(file)) {
+            status = analyse_stream(file.fd(), path, true);
+        } else {
+            status = analyze_open_file(ctx, file, path, &report);
+        }
     }
     const bool located = report.geotags.count > 0;
     if (status == status_unreadable)
@@ -184,21 +257,22 @@ std::pair<analysis_status, bool> worker::analyse(const run_item& item, const std
     text_buffer& out = into.out;
     const uint64_t mark = out.length;
     uint8_t recorded = static_cast<uint8_t>(status);
+    const bool terminal = streams.stdout_terminal;
     if (options.form == output_form::text) {
-        if (status != status_unreadable) append_text_report(&out, report, streams.stdout_terminal);
+        if (status != status_unreadable) append_text_report(&out, report, terminal);
     } else {
         int failed = 0;
         if (options.form == output_form::csv) {
-            failed = append_report_csv(&out, report);
+            failed = append_report_csv(&out, report, terminal);
         } else if (options.form == output_form::geojson) {
             // The features of one file follow those before it in the batch with a separator.
             if (into.has_features) failed = buf_append_str(&out, geojson_feature_separator());
             const uint64_t start = out.length;
-            if (failed == 0) failed = append_report_geojson_features(&out, report);
+            if (failed == 0) failed = append_report_geojson_features(&out, report, terminal);
             if (failed == 0 && out.length == start) buf_truncate(&out, mark);  // no feature
             else if (failed == 0) into.has_features = true;
         } else {
-            failed = append_report_json(&out, report);
+            failed = append_report_json(&out, report, terminal);
             if (failed == 0) failed = buf_append(&out, "\n", 1);
         }
         if (failed != 0) {
@@ -212,13 +286,19 @@ std::pair<analysis_status, bool> worker::analyse(const run_item& item, const std
     }
     into.statuses.push_back(recorded);
     free_report(&report);
-    return {status, located};
+    return {status, located, true};
 }
 
-// Any unreadable file makes the run's status 2; an unknown format makes it 3 unless it is 2.
-int merge_status(int run_status, int file_status) {
-    if (file_status == status_unreadable) return exit_unreadable;
-    if (file_status == status_unknown && run_status != exit_unreadable) return exit_unknown;
+// Any unreadable file makes the run's status 2; an unknown format makes it 3 unless it is 2. A
+// list of which nothing could be read makes it 1, whatever the files gave.
+int merge_status(int run_status, uint8_t recorded) {
+    if (run_status == exit_usage || recorded == batch_output::list_unread) return exit_usage;
+    const int file_status = recorded & 0x3F;
+    if (file_status == status_unreadable) run_status = exit_unreadable;
+    else if (file_status == status_unknown && run_status != exit_unreadable) run_status = exit_unknown;
+    // A form that could not be built turns only a success into 2.
+    if ((recorded & batch_output::serialize_failed) != 0 && run_status == exit_success)
+        run_status = exit_unreadable;
     return run_status;
 }
 
@@ -237,11 +317,13 @@ public:
     explicit progress_line(bool enabled) : enabled_(enabled), start_(run_clock::now()) {}
     bool enabled() const { return enabled_; }
 
-    // A file is counted when its analysis ends, by whichever thread made it.
-    void count(std::pair<analysis_status, bool> file) {
-        if (!enabled_) return;
-        const auto [status, located] = file;
-        done_.fetch_add(1, std::memory_order_relaxed);
+    // A file is counted when its analysis ends, by whichever thread made it, under one of its
+    // three outcomes; the files done are their sum, so that the line never shows a file as
+    // done before it has its outcome.
+    void count(const file_outcome& file) {
+        if (!enabled_ || !file.file) return;
+        const analysis_status status = file.status;
+        const bool located = file.located;
         if (status == status_identified) identified_.fetch_add(1, std::memory_order_relaxed);
         else if (status == status_unknown) unknown_.fetch_add(1, std::memory_order_relaxed);
         else unreadable_.fetch_add(1, std::memory_order_relaxed);
@@ -275,7 +357,10 @@ public:
 
 private:
     std::string text(run_clock::time_point now, bool final) const {
-        const uint64_t done = done_.load(std::memory_order_relaxed);
+        const uint64_t identified = identified_.load(std::memory_order_relaxed);
+        const uint64_t unknown = unknown_.load(std::memory_order_relaxed);
+        const uint64_t unreadable = unreadable_.load(std::memory_order_relaxed);
+        const uint64_t done = identified + unknown + unreadable;
         const double elapsed = std::chrono::duration<double>(now - start_).count();
         const double rate = elapsed > 0 ? static_cast<double>(done) / elapsed : 0;
         char line[256];
@@ -293,9 +378,9 @@ private:
         std::snprintf(line, sizeof line,
                       " (%llu identified, %llu unknown, %llu unreadable), %llu with a location, "
                       "%.0f files/s, %s",
-                      static_cast<unsigned long long>(identified_.load(std::memory_order_relaxed)),
-                      static_cast<unsigned long long>(unknown_.load(std::memory_order_relaxed)),
-                      static_cast<unsigned long long>(unreadable_.load(std::memory_order_relaxed)),
+                      static_cast<unsigned long long>(identified),
+                      static_cast<unsigned long long>(unknown),
+                      static_cast<unsigned long long>(unreadable),
                       static_cast<unsigned long long>(located_.load(std::memory_order_relaxed)),
                       rate, clock_text(elapsed).c_str());
         out += line;
@@ -308,32 +393,26 @@ private:
     bool shown_ = false;
     run_clock::time_point start_;
     run_clock::time_point last_{};
-    std::atomic<uint64_t> done_{0}, identified_{0}, unknown_{0}, unreadable_{0}, located_{0};
+    std::atomic<uint64_t> identified_{0}, unknown_{0}, unreadable_{0}, located_{0};
     std::atomic<bool> total_known_{false};
     std::atomic<uint64_t> total_{0};
 };
 
 // Counts the sequence with a walk of its own, so that the progress line can show the total and
-// the time left long before the analysis reaches the end. A file list read from standard input
-// cannot be read twice; its total is not known.
+// the time left long before the analysis reaches the end. Only lists that are regular files can
+// be read a second time; with any other list (a pipe, standard input, a terminal) the total is
+// not known.
 class sequence_counter {
 public:
     sequence_counter(const run_options& options, progress_line& progress) {
-        if (options.file_list != nullptr && options.file_list_path == nullptr) return;
+        for (const file_list& list : options.file_lists)
+            if (!list.regular) return;
         thread_ = std::thread([&options, &progress, this] {
-            run_options counted = options;
-            std::FILE* list = nullptr;
-            if (options.file_list != nullptr) {
-                list = std::fopen(options.file_list_path, "rb");
-                if (list == nullptr) return;
-                counted.file_list = list;
-            }
-            operand_source source(counted);
+            operand_source source(options, nullptr, true);
             run_item item;
             uint64_t total = 0;
             while (!stop_.load(std::memory_order_relaxed) && source.next(item, 4096))
-                total += item.count;
-            if (list != nullptr) std::fclose(list);
+                if (item.list == run_item::list_failure::none) total += item.count;
             if (!stop_.load(std::memory_order_relaxed)) progress.set_total(total);
         });
     }
@@ -349,14 +428,13 @@ private:
     std::thread thread_;
 };
 
-constexpr std::size_t output_buffer_size = 1 << 20;
-
 // Writes the output of files in their order: each error line in its place among the reports
 // (standard output is flushed before it, so the lines keep their order when both streams go to
 // one place), and the status of each file folded into the run's.
 class report_writer {
 public:
-    report_writer(progress_line& progress, output_form form) : progress_(progress), form_(form) {}
+    report_writer(output_writer& out, progress_line& progress, output_form form, bool terminal)
+        : out_(out), progress_(progress), form_(form), terminal_(terminal) {}
 
     void write(const batch_output& b) {
         // The features of one batch follow those of the batches before it in one collection.
@@ -366,56 +444,50 @@ public:
         bool separated = !separate;
         for (const batch_output::error_note& note : b.errors) {
             if (note.at > written) {
-                if (!separated) put(geojson_feature_separator(), std::strlen(geojson_feature_separator()));
+                if (!separated) out_.put(geojson_feature_separator());
                 separated = true;
-                put(b.out.data + written, note.at - written);
+                out_.put({b.out.data + written, static_cast<std::size_t>(note.at - written)});
                 written = note.at;
             }
             write_error(note.line);
         }
         if (b.out.length > written) {
-            if (!separated) put(geojson_feature_separator(), std::strlen(geojson_feature_separator()));
-            put(b.out.data + written, b.out.length - written);
+            if (!separated) out_.put(geojson_feature_separator());
+            out_.put({b.out.data + written, static_cast<std::size_t>(b.out.length - written)});
         }
-        for (const uint8_t recorded : b.statuses) {
-            status_ = merge_status(status_, recorded & 0x7F);
-            if ((recorded & batch_output::serialize_failed) != 0 && status_ == exit_success)
-                status_ = exit_unreadable;
-        }
+        // A terminal shows each report as it comes.
+        if (terminal_) out_.flush();
+        for (const uint8_t recorded : b.statuses) status_ = merge_status(status_, recorded);
     }
     int status() const { return status_; }
 
 private:
-    // Reports leave in whole pieces: several morvi processes writing to one file never split a
-    // line. The buffer is flushed between pieces, well before it fills.
-    void put(const char* data, uint64_t size) {
-        if (__fpending(stdout) + size > output_buffer_size / 2) std::fflush(stdout);
-        std::fwrite(data, 1, static_cast<std::size_t>(size), stdout);
-    }
-
     void write_error(const std::string& line) {
-        std::fflush(stdout);
+        out_.flush();
         progress_.clear();
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fflush(stderr);
     }
 
+    output_writer& out_;
     progress_line& progress_;
     output_form form_;
+    bool terminal_;
     bool features_written_ = false;
     int status_ = exit_success;
 };
 
 // The one-worker run: each file is analysed and written before the next is taken.
-int run_sequential(const run_options& options, const output_streams& streams, progress_line& progress) {
+int run_sequential(const run_options& options, const output_streams& streams, output_writer& out,
+                   progress_line& progress) {
     operand_source source(options);
-    report_writer writer(progress, options.form);
+    report_writer writer(out, progress, options.form, streams.stdout_terminal);
     worker w(options);
     run_item item;
     batch_output one;
     while (source.next(item)) {
         one.clear();
-        progress.count(w.analyse(item, item.path_of(0), options, streams, one));
+        progress.count(w.analyse(item, 0, item.path_of(0), options, streams, one));
         writer.write(one);
         progress.tick();
     }
@@ -430,14 +502,15 @@ int run_sequential(const run_options& options, const output_streams& streams, pr
 // collection.
 class parallel_run {
 public:
-    parallel_run(const run_options& options, const output_streams& streams, progress_line& progress)
-        : options_(options), streams_(streams), progress_(progress),
+    parallel_run(const run_options& options, const output_streams& streams, output_writer& out,
+                 progress_line& progress)
+        : options_(options), streams_(streams), out_(out), progress_(progress),
           prefetch_(prefetch_slots, prefetch_entries),
           source_(options, options.recursive ? &prefetch_ : nullptr),
           slots_(2 * std::size_t(options.jobs)) {}
 
     int run() {
-        report_writer writer(progress_, options_.form);
+        report_writer writer(out_, progress_, options_.form, streams_.stdout_terminal);
         std::vector<std::thread> workers;
         for (unsigned i = 0; i < options_.jobs; ++i) workers.emplace_back([this] { work(); });
 
@@ -536,7 +609,7 @@ private:
             slot& mine = slots_[index % slots_.size()];
             for (const run_item& item : items)
                 for (std::size_t i = 0; i < item.count; ++i)
-                    progress_.count(w.analyse(item, item.path_of(i), options_, streams_, mine.output));
+                    progress_.count(w.analyse(item, i, item.path_of(i), options_, streams_, mine.output));
             std::lock_guard<std::mutex> lock(results_mutex_);
             mine.ready = true;
             if (index == written_) ready_.notify_one();
@@ -545,6 +618,7 @@ private:
 
     const run_options& options_;
     const output_streams& streams_;
+    output_writer& out_;
     progress_line& progress_;
 
     directory_prefetch prefetch_;
@@ -590,19 +664,17 @@ int run_collection(const run_options& options) {
     streams.stdout_terminal = ::isatty(STDOUT_FILENO) == 1;
     streams.stderr_terminal = ::isatty(STDERR_FILENO) == 1;
 
-    static char out_buffer[output_buffer_size];
-    if (!streams.stdout_terminal) std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
-
     progress_line progress(options.progress && streams.stderr_terminal && !streams.stdout_terminal);
+    output_writer out(STDOUT_FILENO, [&progress] { progress.clear(); });
     std::optional<sequence_counter> counter;
     if (progress.enabled()) counter.emplace(options, progress);
     // The table's header and the collection's head come first, whatever follows; the
     // collection is closed whatever the exit status, so the document is always whole.
-    if (options.form == output_form::csv) std::fputs(csv_header(options.content), stdout);
-    if (options.form == output_form::geojson) std::fputs(geojson_head(), stdout);
+    if (options.form == output_form::csv) out.put(csv_header(options.content));
+    if (options.form == output_form::geojson) out.put(geojson_head());
     int status;
     if (options.jobs <= 1) {
-        status = run_sequential(options, streams, progress);
+        status = run_sequential(options, streams, out, progress);
     } else {
         // glibc raises its thresholds for mapping and trimming as big blocks come and go, and
         // each worker's heap may then keep that much free memory: over a long run of many
@@ -610,11 +682,11 @@ int run_collection(const run_options& options) {
         // keep it where the work needs it.
         ::mallopt(M_MMAP_THRESHOLD, malloc_threshold);
         ::mallopt(M_TRIM_THRESHOLD, malloc_threshold);
-        parallel_run run(options, streams, progress);
+        parallel_run run(options, streams, out, progress);
         status = run.run();
     }
-    if (options.form == output_form::geojson) std::fputs(geojson_tail(), stdout);
-    std::fflush(stdout);
+    if (options.form == output_form::geojson) out.put(geojson_tail());
+    out.finish();
     progress.finish();
     return status;
 }

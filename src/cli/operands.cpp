@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,8 @@ bool is_directory(const char* path) {
 
 }  // namespace
 
+bool long_path(const std::string& dir) { return dir.size() + 1 + NAME_MAX >= PATH_MAX; }
+
 std::string joined_path(const std::string& dir, std::string_view name) {
     std::string path;
     path.reserve(dir.size() + 1 + name.size());
@@ -70,22 +73,24 @@ std::string run_item::path_of(std::size_t i) const {
     return joined_path(directory->path, directory->entries.name(first + i));
 }
 
-// Reads a directory's entries and sorts them in byte order of their names. A directory that
-// cannot be opened, or read to its end, says why.
-directory_listing list_directory(const std::string& path) {
-    directory_listing out;
-    DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) {
-        out.error = std::strerror(errno);
-        out.opened = false;
-        return out;
-    }
+directory_handle::~directory_handle() {
+    if (fd >= 0) ::close(fd);
+}
+
+namespace {
+
+// Reads an open directory's entries and sorts them in byte order of their names; a directory
+// that cannot be read to its end says why. The stream is closed.
+void read_listing(DIR* dir, directory_listing& out) {
     const int fd = ::dirfd(dir);
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
         if (entry == nullptr) {
-            if (errno != 0) out.error = std::strerror(errno);
+            if (errno != 0) {
+                out.error_number = errno;
+                out.error = std::strerror(errno);
+            }
             break;
         }
         const char* name = entry->d_name;
@@ -95,6 +100,43 @@ directory_listing list_directory(const std::string& path) {
     }
     ::closedir(dir);
     out.entries.sort();
+}
+
+directory_listing not_opened(int error) {
+    directory_listing out;
+    out.error_number = error;
+    out.error = std::strerror(error);
+    out.opened = false;
+    return out;
+}
+
+}  // namespace
+
+directory_listing list_directory(const std::string& path) {
+    DIR* dir = ::opendir(path.c_str());
+    if (dir == nullptr) return not_opened(errno);
+    directory_listing out;
+    read_listing(dir, out);
+    return out;
+}
+
+directory_listing list_directory_at(int dir_fd) {
+    // A descriptor of its own: the stream reads from it and closes it.
+    const int fd = ::openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return not_opened(errno);
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        return not_opened(error);
+    }
+    directory_listing out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        out.device = st.st_dev;
+        out.inode = st.st_ino;
+    }
+    read_listing(dir, out);
     return out;
 }
 
@@ -126,11 +168,14 @@ std::vector<std::shared_ptr<prefetch_request>> directory_prefetch::request_below
     for (std::size_t i = 0; i < listing.entries.size(); ++i) {
         if (!listing.entries.is_directory(i)) continue;
         if (live_requests_.load(std::memory_order_relaxed) >= slot_budget_) break;
+        std::string below_path = joined_path(path, listing.entries.name(i));
+        // Helpers list by path; a directory whose entries may be too long to open by path is
+        // opened and listed by the walk itself, from the directory above it.
+        if (long_path(below_path)) break;
         live_requests_.fetch_add(1, std::memory_order_relaxed);
         std::string below_key = key;
         append_position(below_key, i);
-        below.push_back(std::make_shared<prefetch_request>(
-            joined_path(path, listing.entries.name(i)), std::move(below_key)));
+        below.push_back(std::make_shared<prefetch_request>(std::move(below_path), std::move(below_key)));
     }
     if (!below.empty()) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -218,6 +263,12 @@ directory_listing directory_prefetch::take(const std::string& path, const std::s
 
 struct operand_source::walk_frame {
     std::shared_ptr<const walked_directory> directory;
+    // A directory with a long path is held open while it is among the deepest of the walk, so
+    // that what lies in it is opened from it; its identity says whether the one opened again on
+    // the way back up is the same.
+    std::shared_ptr<const directory_handle> handle;
+    dev_t device = 0;
+    ino_t inode = 0;
     std::size_t next = 0;
     // The directory's place in the walk; the requests made for its subdirectories, in order,
     // and the next one's place.
@@ -226,45 +277,164 @@ struct operand_source::walk_frame {
     std::size_t next_below = 0;
 };
 
-operand_source::operand_source(const run_options& options, directory_prefetch* prefetch)
-    : options_(options), prefetch_(prefetch) {}
+operand_source::operand_source(const run_options& options, directory_prefetch* prefetch,
+                               bool counting)
+    : options_(options), prefetch_(prefetch), counting_(counting) {}
 
-operand_source::~operand_source() { std::free(line_); }
+operand_source::~operand_source() = default;
 
-bool operand_source::next_operand(std::string& word) {
-    if (next_word_ < options_.operands.size()) {
-        word = options_.operands[next_word_++];
-        return true;
-    }
-    if (options_.file_list == nullptr || list_done_) return false;
-    const int end = options_.null_separated ? '\0' : '\n';
+list_reader::list_reader(int fd, char end, bool positional, int64_t offset)
+    : fd_(fd), end_(end), positional_(positional), offset_(offset),
+      buffer_(new char[buffer_size]) {}
+
+bool list_reader::fill() {
+    if (at_end_ || error_ != 0) return false;
     for (;;) {
-        const ssize_t n = ::getdelim(&line_, &line_capacity_, end, options_.file_list);
+        const ssize_t n = positional_ ? ::pread(fd_, buffer_.get(), buffer_size, offset_)
+                                      : ::read(fd_, buffer_.get(), buffer_size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A list on a descriptor left non-blocking: its entries are waited for.
+            pollfd p{fd_, POLLIN, 0};
+            ::poll(&p, 1, -1);
+            continue;
+        }
         if (n < 0) {
-            list_done_ = true;
+            error_ = errno;
             return false;
         }
-        std::size_t length = static_cast<std::size_t>(n);
-        if (length > 0 && line_[length - 1] == static_cast<char>(end)) --length;
-        if (length == 0) continue;  // empty entries are passed over
-        word.assign(line_, length);
+        if (n == 0) {
+            at_end_ = true;
+            return false;
+        }
+        offset_ += n;
+        start_ = 0;
+        held_ = static_cast<std::size_t>(n);
+        read_any_ = true;
         return true;
     }
 }
 
+list_reader::result list_reader::next(std::string& entry) {
+    entry.clear();
+    bool nul = false, too_long = false;
+    const auto finished = [&] {
+        if (nul) {
+            entry.resize(std::strlen(entry.c_str()));
+            return result::holds_nul;
+        }
+        return too_long ? result::too_long : result::entry;
+    };
+    for (;;) {
+        if (start_ == held_ && !fill()) {
+            // An entry that the end of the list cuts counts; one that a failed read cuts
+            // does not.
+            if (error_ == 0 && !skipping_ && (!entry.empty() || nul)) return finished();
+            skipping_ = false;
+            return error_ != 0 ? result::failed : result::end;
+        }
+        const char* piece = buffer_.get() + start_;
+        const std::size_t available = held_ - start_;
+        const auto* stop = static_cast<const char*>(std::memchr(piece, end_, available));
+        const std::size_t length = stop != nullptr ? static_cast<std::size_t>(stop - piece) : available;
+        start_ += stop != nullptr ? length + 1 : length;
+        if (!skipping_) {
+            if (end_ != '\0' && std::memchr(piece, '\0', length) != nullptr) nul = true;
+            const std::size_t room = max_entry_length - entry.size();
+            entry.append(piece, length < room ? length : room);
+            if (length > room) too_long = true;
+        }
+        if (stop != nullptr) {
+            if (skipping_) {
+                skipping_ = false;  // the end of an entry given already
+                continue;
+            }
+            if (entry.empty() && !nul) continue;  // empty entries are passed over
+            return finished();
+        }
+        if (too_long && !skipping_) {
+            // Given at once, so that an entry without an end still gets its line.
+            skipping_ = true;
+            return finished();
+        }
+    }
+}
+
+operand_source::operand operand_source::next_operand(std::string& word, run_item& error_out) {
+    if (next_word_ < options_.operands.size()) {
+        word = options_.operands[next_word_++];
+        return operand::word;
+    }
+    const char end = options_.null_separated ? '\0' : '\n';
+    while (next_list_ < options_.file_lists.size()) {
+        const file_list& list = options_.file_lists[next_list_];
+        if (list_ == nullptr)
+            list_ = std::make_unique<list_reader>(list.fd, end, counting_, list.start);
+        const list_reader::result got = list_->next(word);
+        if (got == list_reader::result::entry) return operand::word;
+        error_out = run_item{};
+        if (got == list_reader::result::too_long) {
+            error_out.path = word + "...";
+            error_out.error_number = ENAMETOOLONG;
+            error_out.error = std::strerror(ENAMETOOLONG);
+            return operand::error;
+        }
+        if (got == list_reader::result::holds_nul) {
+            error_out.path = word;
+            error_out.error = "the list holds NUL bytes: use -0";
+            return operand::error;
+        }
+        const bool failed = got == list_reader::result::failed;
+        if (failed) {
+            error_out.path = list.name;
+            error_out.error_number = list_->error();
+            error_out.error = std::strerror(list_->error());
+            error_out.list = list_->read_any() ? run_item::list_failure::partly_read
+                                               : run_item::list_failure::unread;
+        }
+        list_.reset();
+        ++next_list_;
+        if (failed) return operand::error;
+    }
+    return operand::none;
+}
+
 // Takes a directory of the walk and pushes its sorted entries; a directory that cannot be
-// opened or read gives its error line in its place (then true). The directories below it are
-// asked of the prefetch, so that other threads list them before the walk gets there.
-bool operand_source::enter_directory(const std::string& path, std::string key,
+// opened or read gives its error entry in its place (then true). The directories below it are
+// asked of the prefetch, so that other threads list them before the walk gets there. A
+// directory with a long path is opened by the walk, from its parent when that is held open (the
+// path may be too long to open whole) or else by its path, and listed from its descriptor.
+bool operand_source::enter_directory(const directory_handle* parent, const std::string& name,
+                                     const std::string& path, std::string key,
                                      const std::shared_ptr<prefetch_request>& request,
                                      run_item& error_out) {
+    std::shared_ptr<const directory_handle> handle;
     std::vector<std::shared_ptr<prefetch_request>> below;
-    directory_listing listing =
-        prefetch_ != nullptr ? prefetch_->take(path, key, request, below) : list_directory(path);
+    directory_listing listing;
+    if (!long_path(path)) {
+        listing = prefetch_ != nullptr ? prefetch_->take(path, key, request, below)
+                                       : list_directory(path);
+    } else {
+        // Entries of the walk are entered only as the directories they were listed as, never
+        // through a link; an operand that names a link to a directory is followed.
+        const bool operand = walk_.empty();
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (operand ? 0 : O_NOFOLLOW);
+        const int fd = parent != nullptr ? ::openat(parent->fd, name.c_str(), flags)
+                                         : ::open(path.c_str(), flags);
+        if (fd < 0) {
+            listing.error_number = errno;
+            listing.error = std::strerror(errno);
+            listing.opened = false;
+        } else {
+            handle = std::make_shared<const directory_handle>(fd);
+            listing = list_directory_at(fd);
+        }
+    }
     bool produced = false;
     if (!listing.error.empty()) {
         error_out = run_item{};
         error_out.path = path;
+        error_out.error_number = listing.error_number;
         error_out.error = std::move(listing.error);
         produced = true;
     }
@@ -272,15 +442,49 @@ bool operand_source::enter_directory(const std::string& path, std::string key,
     auto directory = std::make_shared<walked_directory>();
     directory->path = path;
     directory->entries = std::move(listing.entries);
-    walk_.push_back(walk_frame{std::move(directory), 0, std::move(key), std::move(below), 0});
+    const bool held = handle != nullptr;
+    walk_.push_back(walk_frame{std::move(directory), std::move(handle), listing.device,
+                               listing.inode, 0, std::move(key), std::move(below), 0});
+    if (held && walk_.size() > held_directories)
+        walk_[walk_.size() - 1 - held_directories].handle.reset();
     return produced;
+}
+
+// Opens again a directory with a long path that the walk let go of while it was deep below it,
+// now that the walk is back: from the child it just left (its ".."), or from its path when that
+// is short enough, and only when that is still the same directory.
+bool operand_source::reopen(walk_frame& frame) {
+    const auto same = [&frame](int fd) {
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == frame.device && st.st_ino == frame.inode) {
+            frame.handle = std::make_shared<const directory_handle>(fd);
+            return true;
+        }
+        if (fd >= 0) ::close(fd);
+        return false;
+    };
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (left_ != nullptr && same(::openat(left_->fd, "..", flags))) return true;
+    return frame.directory->path.size() < PATH_MAX &&
+           same(::open(frame.directory->path.c_str(), flags));
 }
 
 bool operand_source::step_walk(run_item& item, std::size_t max_files) {
     while (!walk_.empty()) {
         walk_frame& top = walk_.back();
+        if (top.handle == nullptr && long_path(top.directory->path) && !reopen(top)) {
+            // Moved away while the walk was below it: the rest of it cannot be reached.
+            left_.reset();
+            item = run_item{};
+            item.path = top.directory->path;
+            item.error = "moved while it was walked";
+            walk_.pop_back();
+            return true;
+        }
+        left_.reset();
         const auto& entries = top.directory->entries;
         if (top.next == entries.size()) {
+            left_ = std::move(top.handle);
             walk_.pop_back();
             continue;
         }
@@ -291,13 +495,15 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
                 ++end;
             item = run_item{};
             item.directory = top.directory;
+            item.handle = top.handle;
             item.first = top.next;
             item.count = end - top.next;
             top.next = end;
             return true;
         }
         const std::size_t position = top.next++;
-        const std::string path = joined_path(top.directory->path, entries.name(position));
+        const std::string name(entries.name(position));
+        const std::string path = joined_path(top.directory->path, name);
         // Copied out: entering pushes a frame, which may move this one.
         std::shared_ptr<prefetch_request> request;
         if (top.next_below < top.below.size()) request = std::move(top.below[top.next_below]);
@@ -308,7 +514,8 @@ bool operand_source::step_walk(run_item& item, std::size_t max_files) {
             key = top.key;
             append_position(key, position);
         }
-        if (enter_directory(path, std::move(key), request, item)) return true;
+        const std::shared_ptr<const directory_handle> parent = top.handle;
+        if (enter_directory(parent.get(), name, path, std::move(key), request, item)) return true;
     }
     return false;
 }
@@ -317,24 +524,27 @@ bool operand_source::next(run_item& item, std::size_t max_files) {
     if (max_files == 0) max_files = 1;
     if (step_walk(item, max_files)) return true;
     std::string word;
-    while (next_operand(word)) {
+    for (;;) {
+        const bool from_list = next_word_ >= options_.operands.size();
+        const operand got = next_operand(word, item);
+        if (got == operand::none) return false;
+        if (got == operand::error) return true;
         item = run_item{};
         if (word == "-") {
             item.path.push_back('-');  // (assigning "-" trips a false warning of GCC 12)
             item.standard_input = true;
-            if (options_.file_list_is_stdin && next_word_ >= options_.operands.size())
+            if (from_list && options_.list_is_standard_input())
                 item.error = "standard input is the file list";
             return true;
         }
         if (options_.recursive && is_directory(word.c_str())) {
             std::string key;
             if (prefetch_ != nullptr) append_position(key, operands_walked_++);
-            if (enter_directory(word, std::move(key), nullptr, item)) return true;
+            if (enter_directory(nullptr, word, word, std::move(key), nullptr, item)) return true;
             if (step_walk(item, max_files)) return true;
             continue;
         }
         item.path = std::move(word);
         return true;
     }
-    return false;
 }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "base/version.h"
@@ -40,15 +42,42 @@ void print_usage() {
                stderr);
 }
 
+// A text left-aligned in a column, as "%-*s" prints it: a longer one widens its line.
+std::string in_column(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+// The catalogue, written as the reports are: a line that cannot be written ends the program.
 void print_format_list() {
-    std::printf("%-6s %-8s %s\n", "task", "ext", "name");
+    output_writer out(STDOUT_FILENO);
+    out.put(in_column("task", 6) + " " + in_column("ext", 8) + " name\n");
     const int count = format_count();
     for (int i = 0; i < count; ++i) {
         format_info info{};
-        if (format_at(i, &info) == 0)
-            std::printf("%-6u %-8s %s\n", static_cast<unsigned>(info.task), info.ext, info.name);
+        if (format_at(i, &info) != 0) continue;
+        out.put(in_column(std::to_string(info.task), 6) + " " + in_column(info.ext, 8) + " " +
+                info.name + "\n");
     }
-    std::printf("%d formats\n", count);
+    out.put(std::to_string(count) + " formats\n");
+    out.finish();
+}
+
+void print_version() {
+    output_writer out(STDOUT_FILENO);
+    out.put(std::string("morvi ") + morvi_version_text + "\n");
+    out.finish();
+}
+
+// A standard stream that is closed would be the next file the run opens, and reports would be
+// written into it or a list read from it. Each is taken by /dev/null, opened the wrong way
+// round, so that using it fails as using a closed stream does.
+void hold_closed_standard_streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (held >= 0 && held != fd) ::close(held);  // a lower one was free after all
+    }
 }
 
 // A bad command line: one line that says what is wrong, then the usage; nothing is analysed.
@@ -82,6 +111,7 @@ const char* option_value(const char* word, std::size_t name_length, int argc, ch
 }  // namespace
 
 int run_morvi(int argc, char** argv) {
+    hold_closed_standard_streams();
     if (argc >= 1 && argv != nullptr && argv[0] != nullptr) program_path = argv[0];
     if (argc < 2) {
         print_usage();
@@ -92,7 +122,7 @@ int run_morvi(int argc, char** argv) {
     options.jobs = 0;
     bool list = false;
     bool jobs_given = false;
-    const char* file_list = nullptr;
+    std::vector<const char*> list_names;
     bool operands_only = false;
     const char* form_word = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -115,8 +145,7 @@ int run_morvi(int argc, char** argv) {
             print_usage();
             return exit_success;
         } else if (std::strcmp(word, "--version") == 0) {
-            std::printf("morvi %s\n", morvi_version_text);
-            std::fflush(stdout);
+            print_version();
             return exit_success;
         } else if (std::strcmp(word, "-r") == 0 || std::strcmp(word, "--recursive") == 0) {
             options.recursive = true;
@@ -130,9 +159,10 @@ int run_morvi(int argc, char** argv) {
             operands_only = true;
         } else if (std::strcmp(word, "--files-from") == 0 ||
                    std::strncmp(word, "--files-from=", 13) == 0) {
-            file_list = option_value(word, 12, argc, argv, &i);
-            if (file_list == nullptr || *file_list == '\0')
+            const char* value = option_value(word, 12, argc, argv, &i);
+            if (value == nullptr || *value == '\0')
                 return usage_error("--files-from needs a file (- for standard input)");
+            list_names.push_back(value);
         } else if (std::strcmp(word, "-j") == 0 || std::strcmp(word, "--jobs") == 0 ||
                    std::strncmp(word, "--jobs=", 7) == 0 || std::strncmp(word, "-j", 2) == 0) {
             // --jobs N, --jobs=N, -j N or -jN.
@@ -152,39 +182,49 @@ int run_morvi(int argc, char** argv) {
 
     if (list) {
         print_format_list();
-        std::fflush(stdout);
         return exit_success;
     }
-    if (options.operands.empty() && file_list == nullptr) {
+    if (options.operands.empty() && list_names.empty()) {
         print_usage();
         return exit_usage;
     }
     if (!jobs_given) options.jobs = available_processors();
 
-    if (file_list != nullptr) {
-        if (std::strcmp(file_list, "-") == 0) {
+    // Every list is opened before anything is analysed: one that cannot be is a bad command
+    // line. Each is read in its turn, in the order given.
+    const auto close_lists = [&options] {
+        for (const file_list& l : options.file_lists)
+            if (!l.standard_input) ::close(l.fd);
+    };
+    for (const char* name : list_names) {
+        file_list l;
+        l.name = name;
+        l.standard_input = std::strcmp(name, "-") == 0;
+        if (l.standard_input) {
             for (const char* operand : options.operands)
-                if (std::strcmp(operand, "-") == 0)
+                if (std::strcmp(operand, "-") == 0) {
+                    close_lists();
                     return usage_error("standard input cannot be both the file list and a file (-)");
-            options.file_list = stdin;
-            options.file_list_is_stdin = true;
+                }
+            l.fd = STDIN_FILENO;
         } else {
-            options.file_list = std::fopen(file_list, "rb");
-            struct stat st {};
-            int error = errno;
-            if (options.file_list != nullptr && ::fstat(::fileno(options.file_list), &st) == 0 &&
-                S_ISDIR(st.st_mode)) {
-                std::fclose(options.file_list);
-                options.file_list = nullptr;
-                error = EISDIR;
-            }
-            if (options.file_list == nullptr)
-                return usage_error(std::string("--files-from ") + file_list + ": " +
-                                   std::strerror(error));
-            options.file_list_path = file_list;
+            l.fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
         }
+        struct stat st {};
+        int error = l.fd < 0 ? errno : ::fstat(l.fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+        if (error != 0) {
+            if (l.fd >= 0 && !l.standard_input) ::close(l.fd);
+            close_lists();
+            return usage_error(std::string("--files-from ") + name + ": " + std::strerror(error));
+        }
+        l.regular = S_ISREG(st.st_mode);
+        if (l.regular) {
+            const off_t at = ::lseek(l.fd, 0, SEEK_CUR);
+            l.start = at > 0 ? at : 0;
+        }
+        options.file_lists.push_back(std::move(l));
     }
     const int status = run_collection(options);
-    if (options.file_list != nullptr && !options.file_list_is_stdin) std::fclose(options.file_list);
+    close_lists();
     return status;
 }

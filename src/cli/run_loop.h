@@ -2,30 +2,119 @@
 // loop that analyses them on every core and writes their reports in order.
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <sys/types.h>
 #include <vector>
 
 enum class output_form { text, json, csv, geojson };
+
+// A --files-from list, opened before the run starts.
+struct file_list {
+    int fd = -1;
+    std::string name;  // as the command line gave it; "-" for standard input
+    bool standard_input = false;
+    // A regular file can be read a second time, by position from start, where its entries
+    // begin: the count of the run ahead does that without taking entries from the run.
+    bool regular = false;
+    int64_t start = 0;
+};
 
 struct run_options {
     output_form form = output_form::text;
     bool recursive = false;
     bool null_separated = false;       // --files-from entries end with NUL instead of a newline
-    std::FILE* file_list = nullptr;    // the opened --files-from file, or null
-    const char* file_list_path = nullptr;  // its path; null for standard input
-    bool file_list_is_stdin = false;
+    std::vector<file_list> file_lists;  // read one after another, in the command line's order
     unsigned jobs = 1;
     bool progress = true;
     bool content = false;              // judge every file by what its bytes are
     std::vector<const char*> operands;
+
+    bool list_is_standard_input() const {
+        for (const file_list& list : file_lists)
+            if (list.standard_input) return true;
+        return false;
+    }
 };
+
+// The entries of one list, read through a buffer of fixed size. An entry is at most
+// max_entry_length bytes, a path as long as the system takes, so that a list without line ends
+// (/dev/zero) cannot fill memory; the rest of a longer one is passed over.
+class list_reader {
+public:
+    static constexpr std::size_t max_entry_length = PATH_MAX - 1;
+    enum class result {
+        entry,      // a non-empty entry
+        too_long,   // entry holds its first max_entry_length bytes
+        holds_nul,  // a list read without -0 holds a NUL: entry is cut before it
+        end,
+        failed,     // a read failed: error() says why, read_any() whether anything came before
+    };
+    // Reads with pread from offset when positional, leaving the file's own position to the
+    // run's reader; otherwise reads from where the file stands.
+    list_reader(int fd, char end, bool positional, int64_t offset);
+    result next(std::string& entry);
+    int error() const { return error_; }
+    bool read_any() const { return read_any_; }
+
+private:
+    bool fill();
+
+    static constexpr std::size_t buffer_size = 1 << 16;
+    int fd_;
+    char end_;
+    bool positional_;
+    int64_t offset_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t start_ = 0, held_ = 0;
+    bool skipping_ = false;  // in an entry already given as too long, up to its end
+    bool at_end_ = false;
+    bool read_any_ = false;
+    int error_ = 0;
+};
+
+// Standard output as a run writes it. What the run writes is held and written out in whole
+// lines: a write ends at a line end, and into a pipe or socket it is at most PIPE_BUF bytes, so
+// that lines up to that size never interleave with those of other runs writing to the same pipe.
+// A write that fails ends the process (see fail_output).
+class output_writer {
+public:
+    // before_failure runs before the failure's line is written (the progress line leaves).
+    explicit output_writer(int fd, std::function<void()> before_failure = {});
+    output_writer(const output_writer&) = delete;
+    output_writer& operator=(const output_writer&) = delete;
+
+    void put(std::string_view text);
+    // Writes out everything held, a last line without its end too: before an error line on
+    // standard error, so that the two streams keep their order in one file.
+    void flush();
+    // Writes out everything and closes the descriptor, whose error a file system may keep
+    // until then.
+    void finish();
+
+private:
+    void write_out(std::size_t length);
+    void write_all(const char* data, std::size_t size);
+    [[noreturn]] void fail(int error);
+
+    static constexpr std::size_t held_limit = 1 << 19;
+    int fd_;
+    bool pipe_ = false;
+    std::function<void()> before_failure_;
+    std::string held_;
+};
+
+// One line, "morvi: standard output: reason", and the end of the process with exit_write_failed:
+// the reports are incomplete, and nothing the run would still do can be written.
+[[noreturn]] void fail_output(int error);
 
 // The entries of one directory, each marked whether it is a directory. The names lie in one
 // block: a folder of thousands of files costs two allocations, not thousands, and its memory
@@ -49,6 +138,15 @@ struct directory_entries {
     void sort();
 };
 
+// An open directory, closed when its last holder lets go of it.
+struct directory_handle {
+    explicit directory_handle(int descriptor) : fd(descriptor) {}
+    ~directory_handle();
+    directory_handle(const directory_handle&) = delete;
+    directory_handle& operator=(const directory_handle&) = delete;
+    int fd;
+};
+
 // The entries of one walked directory: regular files (and links to them) and directories,
 // sorted in byte order of their names.
 struct walked_directory {
@@ -56,16 +154,29 @@ struct walked_directory {
     directory_entries entries;
 };
 
+// Whether what lies in a directory may have a path too long for the system to open whole: the
+// walk then opens it from the directory's descriptor.
+bool long_path(const std::string& dir);
+
 std::string joined_path(const std::string& dir, std::string_view name);
 
-// One entry of a run's sequence: a file to analyse, an error the walk met (a directory that
-// could not be opened or read), reported in its place in the order, or a run of consecutive
-// files of one walked directory, which stands for count entries.
+// One entry of a run's sequence: a file to analyse, an entry that cannot be one (a directory
+// the walk could not open or read, an entry of a list that no file can have), reported in its
+// place in the order as an unreadable file is, or a run of consecutive files of one walked
+// directory, which stands for count entries. A list that cannot be read on ends with an entry
+// that is no file: its error line alone.
 struct run_item {
+    enum class list_failure { none, partly_read, unread };
+
     std::string path;
-    std::string error;  // not empty: "path: error" is all this entry gives, with status 2
+    std::string error;     // not empty: the report of an unreadable file, with this error
+    int error_number = 0;  // the errno behind it, when there is one
+    list_failure list = list_failure::none;  // set: path is the list's name
     bool standard_input = false;
     std::shared_ptr<const walked_directory> directory;  // set for a run of files
+    // The directory held open, for a run of files whose paths may be too long to open whole:
+    // they are opened from it.
+    std::shared_ptr<const directory_handle> handle;
     std::size_t first = 0;
     std::size_t count = 1;
 
@@ -73,15 +184,20 @@ struct run_item {
     std::string path_of(std::size_t i) const;
 };
 
-// A directory's entries as listing reads them, and why it could not be opened (opened is then
-// false) or read to its end.
+// A directory's entries as listing reads them, why it could not be opened (opened is then
+// false) or read to its end, and, listed from a descriptor, which directory that was.
 struct directory_listing {
     directory_entries entries;
     std::string error;
+    int error_number = 0;
     bool opened = true;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 directory_listing list_directory(const std::string& path);
+// The same for a directory the walk holds open.
+directory_listing list_directory_at(int dir_fd);
 
 // A directory that a walk will enter, asked to be listed ahead. Whoever claims it first (a
 // helper, or the walk itself when it gets there before anyone) lists it; the walk takes the
@@ -145,7 +261,10 @@ private:
 // each directory walked in place when the run is recursive.
 class operand_source {
 public:
-    explicit operand_source(const run_options& options, directory_prefetch* prefetch = nullptr);
+    // counting: the sequence is read a second time, to count it ahead of the run; its lists
+    // are then read by position and must all be regular files.
+    explicit operand_source(const run_options& options, directory_prefetch* prefetch = nullptr,
+                            bool counting = false);
     ~operand_source();
     operand_source(const operand_source&) = delete;
     operand_source& operator=(const operand_source&) = delete;
@@ -155,19 +274,28 @@ public:
 
 private:
     struct walk_frame;
-    bool next_operand(std::string& word);
+    enum class operand { word, error, none };
+    operand next_operand(std::string& word, run_item& error_out);
     bool step_walk(run_item& item, std::size_t max_files);
-    bool enter_directory(const std::string& path, std::string key,
+    bool enter_directory(const directory_handle* parent, const std::string& name,
+                         const std::string& path, std::string key,
                          const std::shared_ptr<prefetch_request>& request, run_item& error_out);
+    bool reopen(walk_frame& frame);
+
+    // Directories with long paths the walk holds open at once, from the deepest up; one above
+    // them is opened again from its child (its "..") when the walk returns to it, so that depth
+    // has no limit.
+    static constexpr std::size_t held_directories = 64;
 
     const run_options& options_;
     directory_prefetch* prefetch_;
+    bool counting_;
     std::size_t next_word_ = 0;
     std::size_t operands_walked_ = 0;
-    bool list_done_ = false;
-    char* line_ = nullptr;
-    std::size_t line_capacity_ = 0;
+    std::size_t next_list_ = 0;
+    std::unique_ptr<list_reader> list_;
     std::vector<walk_frame> walk_;
+    std::shared_ptr<const directory_handle> left_;  // the directory the walk just came up from
 };
 
 // Analyses the whole sequence, writes every report, error line and the progress line, and

@@ -16,8 +16,10 @@ geotag make_geotag(const char* source, double latitude, double longitude) {
     geotag tag{};
     tag.valid = 1;
     copy_text(tag.source, source != nullptr ? source : "");
-    tag.latitude = latitude;
-    tag.longitude = longitude;
+    // A zero south or west (0/1 with S) is -0.0, which every form would print with its sign:
+    // adding zero makes it the zero it is.
+    tag.latitude = latitude + 0.0;
+    tag.longitude = longitude + 0.0;
     return tag;
 }
 

@@ -118,7 +118,10 @@ const char* csv_header(bool content) {
            "track_north,track_east\r\n";
 }
 
-int append_report_csv(text_buffer* out, const file_report& report) {
+int append_report_csv(text_buffer* out, const file_report& report, bool terminal) {
     if (out == nullptr) return -1;
-    return build(out, report);
+    const uint64_t start = out->length;
+    if (build(out, report) != 0) return -1;
+    // The row's own CR LF is the only control a terminal should get.
+    return terminal ? escape_for_terminal(out, start, out->length - 2) : 0;
 }

@@ -62,8 +62,9 @@ const char* geojson_head() { return "{\"type\":\"FeatureCollection\",\"features\
 const char* geojson_feature_separator() { return ",\n"; }
 const char* geojson_tail() { return "\n]}\n"; }
 
-int append_report_geojson_features(text_buffer* out, const file_report& report) {
+int append_report_geojson_features(text_buffer* out, const file_report& report, bool terminal) {
     if (out == nullptr) return -1;
+    const uint64_t start = out->length;
     const int count = report.geotags.searched != nullptr ? report.geotags.count : 0;
     // A track file is one feature, at its first position.
     const track_summary* track = report.geotags.track.present ? &report.geotags.track : nullptr;
@@ -72,5 +73,5 @@ int append_report_geojson_features(text_buffer* out, const file_report& report) 
             append_feature(out, report, report.geotags.items[i], track) != 0)
             return -1;
     }
-    return 0;
+    return terminal ? json_escape_for_terminal(out, start) : 0;
 }

@@ -240,9 +240,11 @@ int build(text_buffer* b, const file_report& r) {
 
 }  // namespace
 
-int append_report_json(text_buffer* out, const file_report& report) {
+int append_report_json(text_buffer* out, const file_report& report, bool terminal) {
     if (out == nullptr) return -1;
-    return build(out, report);
+    const uint64_t start = out->length;
+    if (build(out, report) != 0) return -1;
+    return terminal ? json_escape_for_terminal(out, start) : 0;
 }
 
 char* report_to_json(const file_report& report) {

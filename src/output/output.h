@@ -14,15 +14,17 @@
 // have their control bytes escaped.
 int append_text_report(text_buffer* out, const file_report& report, bool terminal);
 
-// One line of JSON, without its line feed.
-int append_report_json(text_buffer* out, const file_report& report);
+// One line of JSON, without its line feed. With terminal set (it goes to a terminal), DEL and
+// the C1 controls in its texts are written as \u00XX escapes, as the C0 controls always are.
+int append_report_json(text_buffer* out, const file_report& report, bool terminal = false);
 // The same as a newly allocated text (the caller frees it with std::free), or null.
 char* report_to_json(const file_report& report);
 
 // The CSV form: the header row, and one row per report (CRLF included). With content, the
-// columns of the content verdict follow the others.
+// columns of the content verdict follow the others. With terminal set, the control bytes of its
+// fields are shown as \xNN, as the text report shows them.
 const char* csv_header(bool content = false);
-int append_report_csv(text_buffer* out, const file_report& report);
+int append_report_csv(text_buffer* out, const file_report& report, bool terminal = false);
 
 // The GeoJSON form: one FeatureCollection is the head, the features of every report with the
 // separator between any two, and the tail. A report gives its Point features, separated;
@@ -30,7 +32,8 @@ int append_report_csv(text_buffer* out, const file_report& report);
 const char* geojson_head();
 const char* geojson_feature_separator();
 const char* geojson_tail();
-int append_report_geojson_features(text_buffer* out, const file_report& report);
+int append_report_geojson_features(text_buffer* out, const file_report& report,
+                                   bool terminal = false);
 
 // A content verdict's texts as every form writes them; bytes nothing was recognised in are
 // "data".
@@ -48,8 +51,15 @@ content_view view_of_content(const file_report& report);
 // well-formed UTF-8 is written as the escape \udcXX, so that every line is valid JSON.
 int json_append_string(text_buffer* buf, const char* text);
 // Texts from a file or a path must not drive the user's terminal: with terminal set, control
-// bytes other than tab are appended as \xNN; otherwise the text is appended as it stands.
+// bytes other than tab, DEL and the C1 controls (U+0080 to U+009F in UTF-8, and the bytes 0x80
+// to 0x9F outside any UTF-8 sequence) are appended as \xNN, one escape per byte; otherwise the
+// text is appended as it stands.
 int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal);
+// The same escapes for the bytes of a buffer from from to to, written already.
+int escape_for_terminal(text_buffer* buf, uint64_t from, uint64_t to);
+// For JSON text written from from on: DEL and the C1 controls as \u00XX escapes, the same text
+// to a parser.
+int json_escape_for_terminal(text_buffer* buf, uint64_t from);
 // "binary", "text" or "unknown": a format's kind as every output form names it.
 const char* format_kind_name(format_kind kind);
 const char* field_type_name(field_type type);

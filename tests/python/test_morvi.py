@@ -208,6 +208,52 @@ def test_every_bytes_like_form_gives_the_same_report(form, data):
     assert morvi.identify(form(data), name="x.png") == morvi.identify(data, name="x.png")
 
 
+SEARCH_WINDOW = 64 << 20
+
+
+def every_other_byte(data):
+    """A read-only view that is not contiguous: data at the even bytes of a buffer twice as long."""
+    spread = bytearray(2 * len(data))
+    spread[::2] = data
+    return memoryview(bytes(spread))[::2]
+
+
+@pytest.mark.parametrize("form", [memoryview, every_other_byte], ids=["contiguous", "noncontiguous"])
+def test_a_long_read_only_buffer_is_reported_whole(photo, tmp_path, form):
+    """Past the first 64 MiB nothing is searched: the report is that of the whole, its size too."""
+    path, data, _ = photo
+    long = data + b"\0" * (SEARCH_WINDOW + 4096 - len(data))
+    copy = tmp_path / ("long" + os.path.splitext(path)[1])
+    copy.write_bytes(long)
+    expected = morvi.analyze(copy)
+    assert expected["size"] == len(long) and expected["geotags"]
+    got = morvi.report(form(long), name=str(copy))
+    assert got == expected
+
+
+def test_a_large_read_only_mapping_is_copied_only_as_far_as_it_is_searched(tmp_path):
+    path = tmp_path / "large.png"
+    path.write_bytes(png(4, 4))
+    size = 2 << 30
+    os.truncate(path, size)
+    # The peak of the interpreter's own memory (VmHWM): the rusage of a child also counts what
+    # the parent held when it forked.
+    script = (
+        "import json, mmap, re, sys, morvi\n"
+        "with open(sys.argv[1], 'rb') as f:\n"
+        "    m = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)\n"
+        "    report = morvi.report(m, name='large.png')\n"
+        "with open('/proc/self/status') as status:\n"
+        "    peak = int(re.search(r'VmHWM:\\s*(\\d+) kB', status.read()).group(1))\n"
+        "print(json.dumps([report['size'], report['format']['ext'], peak]))\n")
+    out = subprocess.run([sys.executable, "-c", script, str(path)], check=True,
+                         stdout=subprocess.PIPE).stdout
+    reported, ext, peak_kib = json.loads(out)
+    assert (reported, ext) == (size, ".PNG")
+    # Whatever a sanitizer adds to the 64 MiB copied and read, it is well under the mapping.
+    assert peak_kib * 1024 < size // 2, "a copy of the whole mapping"
+
+
 def test_bytes_with_nuls_are_read_to_their_length():
     data = png(640, 480)
     assert b"\0" in data[:12]

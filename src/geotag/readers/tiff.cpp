@@ -146,6 +146,8 @@ int read_gps_ifd(const byte_reader& block, uint32_t ifd_offset, const char* sour
 
     geotag tag = make_geotag(source, apply_hemisphere(latitude, latitude_type, (lat_ref & 0xDF) == 'S'),
                              apply_hemisphere(longitude, longitude_type, (lon_ref & 0xDF) == 'W'));
+    // Rationals reach four billion degrees: a position off the globe is damage, not a place.
+    if (!position_in_range(tag.latitude, tag.longitude)) return 0;
 
     uint8_t alt_ref = 0;
     bool below = false;
