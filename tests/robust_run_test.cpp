@@ -205,7 +205,7 @@ TEST_F(Robust, ListEntriesThatNoFileCanHaveGetTheirErrorLine) {
     EXPECT_EQ(r.err, "one.png: the list holds NUL bytes: use -0\n");
     const std::vector<std::string> rows = lines_of(r.out);
     ASSERT_EQ(rows.size(), 3u) << r.out;
-    EXPECT_EQ(rows[1], "one.png,,unreadable,,,,,,,,,,,,,,the list holds NUL bytes: use -0\r");
+    EXPECT_EQ(rows[1], "one.png,,unreadable,,,,,,,,,,,,,,the list holds NUL bytes: use -0,,,,,\r");
     EXPECT_EQ(rows[2].rfind("one.png,48,identified,", 0), 0u) << rows[2];
 }
 
@@ -505,7 +505,7 @@ TEST_F(Robust, AFolderThatCannotBeReadHasItsReport) {
     EXPECT_EQ(lines[1], "{\"file\":\"tree/locked\",\"size\":null,\"identified\":false,"
                         "\"error\":\"Permission denied\"}");
     r = walk({"--csv", "-r", "-j", "3", "tree"});
-    EXPECT_EQ(lines_of(r.out).at(2), "tree/locked,,unreadable,,,,,,,,,,,,,,Permission denied\r");
+    EXPECT_EQ(lines_of(r.out).at(2), "tree/locked,,unreadable,,,,,,,,,,,,,,Permission denied,,,,,\r");
     r = walk({"-r", "tree"});
     EXPECT_EQ(r.err, "tree/locked: Permission denied\n");
     EXPECT_EQ(r.out.find("locked"), std::string::npos);
