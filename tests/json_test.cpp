@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +124,55 @@ TEST(JsonString, BytesOutsideWellFormedUtf8BecomeSurrogateEscapes) {
         {"a\xff\n", "\"a\\udcff\\n\""},
     };
     for (const auto& c : cases) EXPECT_EQ(escaped(c.text), c.json) << c.text;
+}
+
+// The CSV form of a text: valid UTF-8, and the bytes come back by reading "\\" as a backslash
+// and "\xNN" as a byte.
+std::string csv_bytes(const std::string& field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+        } else if (field[i] == '\\' && i + 3 < field.size() + 0 && field[i + 1] == 'x' &&
+                   std::isxdigit(static_cast<unsigned char>(field[i + 2])) &&
+                   std::isxdigit(static_cast<unsigned char>(field[i + 3]))) {
+            out += static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+TEST(CsvText, BytesOutsideUtf8AreEscapedAndComeBack) {
+    const struct {
+        std::string text;
+        const char* csv;  // null: the text is its own form
+    } cases[] = {
+        {"plain name.png", nullptr},
+        {"caf\xc3\xa9 C:\\dir\\file", nullptr},  // UTF-8, and backslashes no escape could follow
+        {"trailing\\", nullptr},
+        {"caf\xe9.png", "caf\\xe9.png"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // an encoded surrogate
+        {"lit\\xe9", "lit\\\\xe9"},                 // a backslash before "x" is doubled
+        {"two\\\\", "two\\\\\\"},                 // before another backslash, the first
+        {"end\\\xe9", "end\\\\\\xe9"},             // and before an escaped byte
+        {"\\b\xe9", "\\b\\xe9"},                    // one before anything else stays single
+    };
+    for (const auto& c : cases) {
+        std::string out = "untouched";
+        const bool changed = utf8_escaped(c.text, out);
+        EXPECT_EQ(changed, c.csv != nullptr) << c.text;
+        if (!changed) {
+            EXPECT_EQ(out, "untouched");
+            continue;
+        }
+        EXPECT_EQ(out, c.csv) << c.text;
+        EXPECT_EQ(csv_bytes(out), c.text);
+    }
 }
 
 TEST(JsonReport, GifExampleIsByteExact) {

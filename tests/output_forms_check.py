@@ -2,21 +2,25 @@
 # SPDX-License-Identifier: MIT
 """Checks the CSV and GeoJSON forms against the JSON report, through the built binary.
 
-  output_forms_check.py MORVI DIR...
+  output_forms_check.py [--pandas] MORVI DIR...
 
 Every DIR is walked with -r, together with a scratch folder of hostile names (commas, quotes,
 line breaks, leading formula characters, bytes that are not UTF-8) that this script makes.
-Python's csv module must read every CSV row back into the values --json gives for that file;
+The CSV must be strict UTF-8, and Python's csv module and pandas must read every row back into
+the values --json gives for that file, a text's bytes outside UTF-8 recovered from their \\xNN
+escapes;
 the --geojson output must parse as one RFC 7946 FeatureCollection of Point features that holds
 exactly the positions --json gives, in order (a track file's first only, with its count and
 RFC 7946 bbox). Every --json line must parse as strict UTF-8 JSON,
-and the bytes of each path must come back with os.fsencode. Exit 0 when all hold, 1 otherwise.
+and the bytes of each path must come back with os.fsencode. The pandas check is skipped where
+the interpreter has no pandas, unless --pandas asks for it. Exit 0 when all hold, 1 otherwise.
 """
 import csv
 import io
 import json
 import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -45,7 +49,8 @@ def hostile_folder(root):
     png = b"\x89PNG\r\n\x1a\n" + bytes(40)
     names = [b"a,b.png", b'q"uo"te.png', b"line\nbreak.png", b"cr\rreturn.png", b"=1+2.png",
              b"+x.png", b"-y.png", b"@z.png", b"\ttab.png", b"caf\xe9.png", b"\xff\xfe.png",
-             b"plain.png", b"unknown.nosuchext"]
+             b"plain.png", b"unknown.nosuchext", b"back\\slash.png", b"lit\\xe9.png",
+             b"two\\\\x.png", b"end\\\xe9.png", b"caf\xe9\\.png"]
     folder = os.path.join(os.fsencode(root), b"hostile")
     os.mkdir(folder)
     for name in names:
@@ -103,13 +108,27 @@ def expected_row(report):
     }
 
 
+ESCAPE = re.compile(rb"\\(\\|x([0-9a-fA-F]{2}))")
+
+
+def csv_bytes(field):
+    """A CSV text's bytes, as the manual says to recover them."""
+    return ESCAPE.sub(lambda m: b"\\" if m.group(1) == b"\\" else bytes([int(m.group(2), 16)]),
+                      field.encode("utf-8", "surrogateescape"))
+
+
 def check_csv(out, reports, faults):
     if not out.startswith(b",".join(c.encode() for c in COLUMNS) + b"\r\n"):
         faults.append(f"CSV header: {out[:200]!r}")
     # Every record ends with CRLF; a bare LF may only stand inside a quoted field.
     if out and not out.endswith(b"\r\n"):
         faults.append("CSV does not end with CRLF")
-    rows = list(csv.reader(io.StringIO(out.decode("utf-8", "surrogateescape"), newline="")))
+    try:
+        text = out.decode("utf-8")
+    except UnicodeDecodeError as e:
+        faults.append(f"CSV is not UTF-8: {e}")
+        text = out.decode("utf-8", "surrogateescape")
+    rows = list(csv.reader(io.StringIO(text, newline="")))
     if not rows or rows[0] != COLUMNS:
         faults.append(f"CSV header row: {rows[:1]}")
         return
@@ -127,10 +146,37 @@ def check_csv(out, reports, faults):
             if column in ("latitude", "longitude", "altitude_m") or column in (
                     "track_" + side for side in TRACK_SIDES):
                 ok = (g == "") if w is None else (g != "" and float(g) == w)
+            elif isinstance(w, str):
+                ok = csv_bytes(g) == os.fsencode(w)
             else:
                 ok = g == w
             if not ok:
                 faults.append(f"CSV {report['file']!r} {column}: {g!r}, JSON gives {w!r}")
+
+
+def check_pandas(out, reports, faults, required):
+    """The table as a data pipeline reads it: pandas with encoding="utf-8"."""
+    try:
+        import pandas
+    except ImportError:
+        if required:
+            faults.append(f"--pandas: {sys.executable} has no pandas (apt install python3-pandas)")
+        else:
+            print(f"pandas not found by {sys.executable}: skipped the pandas check")
+        return
+    try:
+        table = pandas.read_csv(io.BytesIO(out), encoding="utf-8", dtype=str, keep_default_na=False)
+    except (ValueError, UnicodeDecodeError) as e:
+        faults.append(f"pandas.read_csv fails: {e}")
+        return
+    if list(table.columns) != COLUMNS:
+        faults.append(f"pandas columns: {list(table.columns)}")
+        return
+    files = [csv_bytes(f[1:] if f.startswith("'") else f) for f in table["file"]]
+    want = [os.fsencode(r["file"]) for r in reports]
+    if files != want:
+        bad = [(f, w) for f, w in zip(files, want) if f != w][:3]
+        faults.append(f"pandas: {len(files)} file names, {len(want)} reports; first differences {bad}")
 
 
 def check_geojson(out, reports, faults):
@@ -185,6 +231,8 @@ def check_geojson(out, reports, faults):
 
 
 def main(argv):
+    required_pandas = "--pandas" in argv
+    argv = [a for a in argv if a != "--pandas"]
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
@@ -213,6 +261,7 @@ def main(argv):
 
         csv_status, csv_out, _ = run(morvi, "--csv", paths)
         check_csv(csv_out, reports, faults)
+        check_pandas(csv_out, reports, faults, required_pandas)
         geo_status, geo_out, _ = run(morvi, "--geojson", paths)
         check_geojson(geo_out, reports, faults)
         if not (status == csv_status == geo_status):

@@ -16,8 +16,11 @@ bool looks_like_formula(const char* text) {
 }
 
 // Appends one field: quoted when it holds a comma, a quote, CR or LF (quotes doubled), or when
-// it is an untrusted text that must be defused. The bytes are written as they stand.
+// it is an untrusted text that must be defused. The bytes are written as they stand, but for
+// those outside UTF-8, escaped so that the table stays UTF-8 and a name can be recovered.
 int append_field(text_buffer* b, const char* text, bool untrusted) {
+    std::string escaped;
+    if (utf8_escaped(text, escaped)) text = escaped.c_str();
     const bool defuse = untrusted && looks_like_formula(text);
     const bool quote = defuse || std::strpbrk(text, ",\"\r\n") != nullptr;
     if (!quote) return buf_append_str(b, text);

@@ -168,3 +168,35 @@ int json_escape_for_terminal(text_buffer* buf, uint64_t from) {
     }
     return buf_append(buf, held.data() + run, held.size() - run);
 }
+
+bool utf8_escaped(std::string_view text, std::string& out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    // Where a byte stands outside well-formed UTF-8 (0 there), or how long its sequence is.
+    const auto sequence = [&](std::size_t i) { return utf8_sequence_length(bytes + i, n - i); };
+    const auto opens_escape = [&](std::size_t i) {
+        return i < n && (text[i] == 'x' || text[i] == '\\' || sequence(i) == 0);
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        const int length = sequence(i);
+        if (length == 0 || (text[i] == '\\' && opens_escape(i + 1))) break;
+        i += static_cast<std::size_t>(length);
+    }
+    if (i == n) return false;
+    out.assign(text.substr(0, i));
+    while (i < n) {
+        const int length = sequence(i);
+        if (length == 0) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", bytes[i]);
+            out += hex;
+            ++i;
+            continue;
+        }
+        if (text[i] == '\\' && opens_escape(i + 1)) out += '\\';
+        out.append(text.substr(i, static_cast<std::size_t>(length)));
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "analysis/analysis.h"
@@ -55,6 +56,12 @@ int json_append_string(text_buffer* buf, const char* text);
 // to 0x9F outside any UTF-8 sequence) are appended as \xNN, one escape per byte; otherwise the
 // text is appended as it stands.
 int buf_append_untrusted(text_buffer* buf, std::string_view text, bool terminal);
+// A text as a CSV field holds it, valid UTF-8 whatever its bytes: each byte outside well-formed
+// UTF-8 is written as \xNN (two lower-case hex digits), and a backslash that would be read as
+// the start of such an escape (one before "x", before another backslash or before an escaped
+// byte) is doubled. Reading "\\" as a backslash and "\xNN" as the byte NN gives the bytes back.
+// A text that needs no escape is its own form, so returns false and leaves out alone.
+bool utf8_escaped(std::string_view text, std::string& out);
 // The same escapes for the bytes of a buffer from from to to, written already.
 int escape_for_terminal(text_buffer* buf, uint64_t from, uint64_t to);
 // For JSON text written from from on: DEL and the C1 controls as \u00XX escapes, the same text
