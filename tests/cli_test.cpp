@@ -171,7 +171,7 @@ TEST_F(Cli, UnreadableFilesGetOnlyAnErrorLine) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,
               "--bogus: No such file or directory\n"
-              "folder: Is a directory\n"
+              "folder: Is a directory (use -r to walk it)\n"
               ": No such file or directory\n");
     EXPECT_EQ(r.out, logo_report) << "the run goes on after unreadable files";
 }

@@ -120,9 +120,14 @@ TEST_F(Collection, UnreadableFolderGivesItsErrorAndTheWalkGoesOn) {
         EXPECT_EQ(r.status, 2);
         ::chmod(dir_.path("locked").c_str(), 0755);
     }
-    // Without -r a directory is reported as it always was.
+    // Without -r a directory is unreadable, and the line says how to walk it; its JSON report
+    // keeps the system's text.
     run_result r = run({"tree"});
-    EXPECT_EQ(r.err, "tree: Is a directory\n");
+    EXPECT_EQ(r.err, "tree: Is a directory (use -r to walk it)\n");
+    EXPECT_EQ(r.status, 2);
+    r = run({"--json", "tree"});
+    EXPECT_EQ(r.out, "{\"file\":\"tree\",\"size\":null,\"identified\":false,\"error\":\"Is a directory\"}\n");
+    EXPECT_EQ(r.err, "tree: Is a directory (use -r to walk it)\n");
     EXPECT_EQ(r.status, 2);
 }
 

@@ -251,9 +251,12 @@ file_outcome worker::analyse(const run_item& item, std::size_t i, const std::str
         }
     }
     const bool located = report.geotags.count > 0;
-    if (status == status_unreadable)
-        into.add_error(error_line(file_path, report.error != nullptr ? report.error : "unreadable",
-                                  streams.stderr_terminal));
+    if (status == status_unreadable) {
+        std::string message = report.error != nullptr ? report.error : "unreadable";
+        // A folder given without -r is most often meant to be walked.
+        if (report.system_error == EISDIR && !options.recursive) message += " (use -r to walk it)";
+        into.add_error(error_line(file_path, message.c_str(), streams.stderr_terminal));
+    }
     text_buffer& out = into.out;
     const uint64_t mark = out.length;
     uint8_t recorded = static_cast<uint8_t>(status);
