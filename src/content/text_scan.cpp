@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "content/text_util.h"
+
 namespace {
 
 // printable: the bytes of most lines, which the walk passes with one test; layout: the other
@@ -15,6 +17,13 @@ constexpr std::array<uint8_t, 256> byte_classes = [] {
     table['\t'] = printable;
     for (unsigned b : {0x07u, 0x08u, 0x0au, 0x0bu, 0x0cu, 0x0du, 0x1bu}) table[b] = layout;
     for (unsigned b = 0x80; b < 0x100; ++b) table[b] = high;
+    return table;
+}();
+
+// Bits set in each byte value; std::popcount is a call where the target has no instruction.
+constexpr std::array<uint8_t, 256> bit_counts = [] {
+    std::array<uint8_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) table[b] = static_cast<uint8_t>((b & 1) + table[b >> 1]);
     return table;
 }();
 
@@ -70,8 +79,11 @@ struct byte_pass {
     uint64_t longest_chars = 0;  // in UTF-8 characters
 };
 
-// Counts classes, validates UTF-8 and measures lines, all in one walk.
-byte_pass pass_bytes(byte_span s, bool cut) {
+// Counts classes, validates UTF-8 and measures lines, all in one walk. Most words of a text are
+// printable ASCII, tabs and LFs, which pass eight bytes at a time; any other byte, and every byte
+// while a CR or a UTF-8 sequence waits, goes through the byte-wise state.
+byte_pass pass_bytes(byte_span s, bool cut, bool bytewise = false) {
+    using namespace text_util;
     byte_pass p;
     line_stats& lines = p.bytes_lines;
     uint64_t line_bytes = 0, line_continuations = 0;
@@ -83,10 +95,10 @@ byte_pass pass_bytes(byte_span s, bool cut) {
         if (line_bytes - line_continuations > p.longest_chars) p.longest_chars = line_bytes - line_continuations;
         line_bytes = line_continuations = 0;
     };
-    for (uint8_t b : s) {
+    auto one_byte = [&](uint8_t b) {
         if (byte_classes[b] == printable && !attention) {
             ++line_bytes;
-            continue;
+            return;
         }
         attention = false;
         if (pending_cr && b != '\n') {
@@ -102,14 +114,14 @@ byte_pass pass_bytes(byte_span s, bool cut) {
                 ++lines.lf;
                 end_line();
             }
-            continue;
+            return;
         }
         if (b == '\r') {
             if (p.utf8.valid && p.utf8.need > 0) p.utf8.valid = false;
             pending_cr = true;
             attention = true;
             end_line();
-            continue;
+            return;
         }
         const uint8_t cls = byte_classes[b];
         if (cls == never) {
@@ -129,11 +141,44 @@ byte_pass pass_bytes(byte_span s, bool cut) {
         }
         ++line_bytes;
         if ((b & 0xc0) == 0x80) ++line_continuations;
+    };
+    // Runs of plain blocks are measured in locals of their own, from where the current line
+    // starts. A line that ends in a plain block is measured at the block's first LF; those
+    // between its LFs are shorter than a block, and count only in a text whose lines all are
+    // (settled below).
+    uint64_t i = 0;
+    text_block block;
+    while (!bytewise && load_text_block(s, i, block)) {
+        if (attention || block.other != 0) {
+            for (uint8_t b : sub_span(s, i, text_block_size)) one_byte(b);
+            i += text_block_size;
+            continue;
+        }
+        uint64_t start = i - line_bytes, continuations = line_continuations, longest = lines.longest,
+                 longest_chars = p.longest_chars, lfs = lines.lf;
+        do {
+            const uint32_t lf = block.lf;
+            const bool ends = lf != 0;
+            const uint64_t ended = i + static_cast<unsigned>(std::countr_zero(lf)) - start;
+            longest = ends && ended > longest ? ended : longest;
+            longest_chars = ends && ended - continuations > longest_chars ? ended - continuations : longest_chars;
+            continuations = ends ? 0 : continuations;
+            start = ends ? i + static_cast<unsigned>(32 - std::countl_zero(lf)) : start;
+            lfs += bit_counts[lf & 0xff] + bit_counts[lf >> 8 & 0xff] + bit_counts[lf >> 16 & 0xff] + bit_counts[lf >> 24];
+            i += text_block_size;
+        } while (load_text_block(s, i, block) && block.other == 0);
+        line_bytes = i - start;
+        line_continuations = continuations;
+        lines.longest = longest;
+        p.longest_chars = longest_chars;
+        lines.lf = lfs;
     }
+    for (uint8_t b : tail_span(s, i)) one_byte(b);
     if (pending_cr && !cut) ++lines.cr;
     end_line();
     // A sequence cut by the end of the window is no fault; one cut by the end of the file is.
     if (p.utf8.need > 0 && !cut) p.utf8.valid = false;
+    if (!bytewise && p.longest_chars < text_block_size && lines.lf > 1) return pass_bytes(s, cut, true);
     return p;
 }
 

@@ -2,12 +2,91 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/bytes.h"
 
 namespace text_util {
+
+// Eight bytes at a time: the byte at off in the lowest bits whatever the host's order, and tests
+// that set the high bit of each byte of a word that holds a given byte, exactly (no borrow runs
+// from one byte into the next).
+inline constexpr uint64_t byte_ones = 0x0101010101010101ull;
+inline constexpr uint64_t byte_highs = 0x8080808080808080ull;
+
+inline bool load_word(byte_span s, uint64_t off, uint64_t& w) {
+    if (!fits(s, off, 8)) return false;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, s.data() + off, 8);
+        return true;
+    }
+    return load_u64(s, off, false, w);
+}
+
+// The high bit of every zero byte of w.
+constexpr uint64_t zero_bytes(uint64_t w) {
+    return ~(((w & ~byte_highs) + ~byte_highs) | w) & byte_highs;
+}
+
+// The high bit of every byte of w that equals c.
+constexpr uint64_t bytes_equal_to(uint64_t w, uint8_t c) { return zero_bytes(w ^ (byte_ones * c)); }
+
+// The high bit of every byte of w below 0x20 (a C0 control).
+constexpr uint64_t control_bytes(uint64_t w) {
+    return ~((w & ~byte_highs) + byte_ones * 0x60) & ~w & byte_highs;
+}
+
+// Thirty-two bytes of a text at once, in the compiler's portable vectors: a bit per byte (byte
+// k's in bit k) of the LFs, and of the bytes other than printable ASCII, tabs and LFs.
+inline constexpr uint64_t text_block_size = 32;
+
+struct text_block {
+    uint32_t lf = 0;
+    uint32_t other = 0;
+};
+
+inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
+    typedef uint8_t bytes16 __attribute__((vector_size(16)));
+    if (!fits(s, off, text_block_size)) return false;
+    bytes16 v[2];
+    std::memcpy(&v, s.data() + off, sizeof v);
+    // Each lane of a comparison is all ones or all zeros; its high bits make the mask.
+    auto bits = [](auto lanes) {
+#if defined(__SSE2__)
+        return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
+#else
+        uint64_t words[2];
+        std::memcpy(words, &lanes, 16);
+        if constexpr (std::endian::native != std::endian::little) {
+            words[0] = __builtin_bswap64(words[0]);
+            words[1] = __builtin_bswap64(words[1]);
+        }
+        auto gather = [](uint64_t w) {
+            return static_cast<unsigned>((((w >> 7) & byte_ones) * 0x0102040810204080ull) >> 56);
+        };
+        return gather(words[0]) | gather(words[1]) << 8;
+#endif
+    };
+    out.lf = out.other = 0;
+    for (unsigned k = 0; k < 2; ++k) {
+        const auto lf = v[k] == '\n';
+        const auto other = (v[k] >= 0x7f) | ((v[k] < 0x20) & ~(lf | (v[k] == '\t')));
+        out.lf |= bits(lf) << 16 * k;
+        out.other |= bits(other) << 16 * k;
+    }
+    return true;
+}
+
+// The index of the byte of the lowest and of the highest marked high bit; 8 and 0 when none is.
+inline unsigned first_marked(uint64_t marks) { return static_cast<unsigned>(std::countr_zero(marks)) / 8; }
+inline unsigned last_marked(uint64_t marks) { return static_cast<unsigned>(63 - std::countl_zero(marks | 1)) / 8; }
+
 
 // The lines of a span in order, each without its LF or CRLF (a CR alone also ends a line, as
 // old Mac text has them). A line the span's end cuts is still a line; ended() tells.
