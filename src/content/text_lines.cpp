@@ -1,5 +1,6 @@
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -234,6 +235,65 @@ struct context {
     unsigned bracket_level = 0;
 };
 
+// ---------------------------------------------------------------------------------------------
+// One line as the cues read it.
+
+// A bit for each kind of character: a letter of either case, a digit, each ASCII mark, a space,
+// a tab, anything else. A line that lacks one of a text's bits does not hold the text.
+constexpr std::array<uint64_t, 256> char_bits = [] {
+    std::array<uint64_t, 256> table{};
+    for (unsigned c = 0; c < 256; ++c) table[c] = 1ull << 61;
+    for (unsigned c = 'a'; c <= 'z'; ++c) table[c] = table[c - 32] = 1ull << (c - 'a');
+    for (unsigned c = '0'; c <= '9'; ++c) table[c] = 1ull << 26;
+    constexpr std::string_view marks = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    for (std::size_t i = 0; i < marks.size(); ++i) table[static_cast<uint8_t>(marks[i])] = 1ull << (27 + i);
+    table[' '] = 1ull << 59;
+    table['\t'] = 1ull << 60;
+    return table;
+}();
+
+constexpr uint64_t chars_of(std::string_view s) {
+    uint64_t bits = 0;
+    for (char c : s) bits |= char_bits[static_cast<uint8_t>(c)];
+    return bits;
+}
+
+// A text the cues look for anywhere in a line, with its characters' bits worked out when
+// compiled; a single mark is known from the bits alone.
+struct needle {
+    std::string_view text;
+    uint64_t chars;
+    bool by_bits;
+    consteval needle(const char* s)
+        : text(s), chars(chars_of(text)),
+          by_bits(text.size() == 1 && chars != 1ull << 61 && (chars & ((1ull << 27) - 1)) == 0) {}
+};
+
+// The bytes a family's line-start cues can begin with: a line that starts otherwise is not read
+// for them.
+struct byte_set {
+    uint64_t bits[4] = {};
+    consteval byte_set(std::string_view s) {
+        for (char c : s) bits[static_cast<uint8_t>(c) >> 6] |= 1ull << (static_cast<uint8_t>(c) & 63);
+    }
+    bool holds(int c) const { return c >= 0 && c < 256 && (bits[c >> 6] >> (c & 63) & 1) != 0; }
+};
+
+struct line_view {
+    byte_span line;  // without its terminator and trailing blanks
+    byte_span t;     // without its indent either; never empty
+    int first = -1;  // t's first and last bytes
+    int last = -1;
+    uint64_t chars = 0;  // the char_bits of t's bytes
+
+    explicit line_view(byte_span trimmed_line) : line(trimmed_line), t(trim_start(trimmed_line)) {
+        first = at(t, 0);
+        last = t.empty() ? -1 : at(t, t.size() - 1);
+        for (uint8_t c : t) chars |= char_bits[c];
+    }
+    bool has(needle n) const { return (chars & n.chars) == n.chars && (n.by_bits || contains(t, n.text)); }
+};
+
 // The level of a bracket opening at p ("[[" is 0, "[==[" is 2); -1 when none stands there.
 int bracket_opening(byte_span t, uint64_t p) {
     if (at(t, p) != '[') return -1;
@@ -251,19 +311,23 @@ bool bracket_closes(byte_span t, unsigned level) {
     return false;
 }
 
-bool prose_line(byte_span t) {
-    if (t.size() < 40 || !is_alpha(at(t, 0))) return false;
+bool prose_line(const line_view& v) {
+    const byte_span t = v.t;
+    if (t.size() < 40 || !is_alpha(v.first)) return false;
     unsigned spaces = 0, letters = 0;
     for (uint8_t c : t) {
         spaces += c == ' ';
         letters += is_alpha(c);
     }
-    const int last = at(t, t.size() - 1);
-    return spaces >= 6 && letters * 10 >= t.size() * 7 && last != ';' && last != '{' && last != ')';
+    return spaces >= 6 && letters * 10 >= t.size() * 7 && v.last != ';' && v.last != '{' && v.last != ')';
 }
 
-void c_family(byte_span t, cues& k) {
-    if (at(t, 0) == '#') {
+constexpr byte_set cpp_starts{"nutpvc"};
+constexpr byte_set c_decl_starts{"setvicu"};
+
+void c_family(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    if (v.first == '#') {
         const byte_span d = trim_start(tail_span(t, 1));
         if (keyword(d, "include") || starts(d, "include<") || starts(d, "include\"")) {
             const byte_span target = trim_start(tail_span(d, 7));
@@ -283,16 +347,19 @@ void c_family(byte_span t, cues& k) {
         }
         return;
     }
-    if (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
-        starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
-        contains(t, "std::") || starts(t, "virtual ") || contains(t, "template<") || contains(t, "template <") ||
-        (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || contains(t, " : public "))) ||
-        ends(t, " override;") || ends(t, " noexcept;") || contains(t, "nullptr") || starts(t, "constexpr "))
+    if ((cpp_starts.holds(v.first) &&
+         (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
+          starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
+          starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
+          starts(t, "constexpr "))) ||
+        v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
+        (v.last == ';' && (ends(t, " override;") || ends(t, " noexcept;"))))
         ++k.cpp;
     static constexpr std::string_view decls[] = {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
         "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
     };
+    if (!c_decl_starts.holds(v.first)) return;
     for (std::string_view d : decls)
         if (starts(t, d)) {
             ++k.c_decl;
@@ -300,152 +367,194 @@ void c_family(byte_span t, cues& k) {
         }
 }
 
-void scripting(byte_span t, cues& k) {
-    const bool colon_end = ends(t, ":");
+constexpr byte_set python_starts{"dcafiet\"'sp"};
+constexpr byte_set perl_starts{"umps=_1"};
+constexpr byte_set ruby_strong_starts{"raec"};
+constexpr byte_set ruby_starts{"rpmd"};
+constexpr byte_set lua_starts{"lefir"};
+constexpr byte_set js_strong_starts{"me'\"ic"};
+constexpr byte_set js_starts{"faclvdw"};
+constexpr byte_set ts_starts{"eip"};
+constexpr byte_set java_starts{"pi@"};
+constexpr byte_set go_starts{"fit"};
+constexpr byte_set rust_starts{"fpiule#"};
+constexpr byte_set sh_starts{"tfedc"};
+constexpr byte_set pascal_strong_starts{"puei{f"};
+constexpr byte_set pascal_starts{"beiv"};
+constexpr byte_set vim_strong_starts{"efsacnlih"};
+constexpr byte_set vim_starts{"\"ec"};
+
+void scripting(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    const bool colon_end = v.last == ':';
     // Python
-    if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end &&
-        !contains(t, "{"))
-        ++k.py_strong;
-    else if ((keyword(t, "def") || starts(t, "async def ")) && contains(t, ") -> ") && ends(t, ": ..."))
-        ++k.py_strong;
-    else if (keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\""))
-        ++k.py_strong;
-    else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
-             (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
-        ++k.py_strong;
-    else if (keyword(t, "import") && !ends(t, ";") && !contains(t, " from ") && !contains(t, "{") &&
-             !contains(t, "\"") && !contains(t, "'") && !contains(t, "("))
-        ++k.py;
-    else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
-        ++k.py;
+    if (python_starts.holds(v.first)) {
+        if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
+            ++k.py_strong;
+        else if ((keyword(t, "def") || starts(t, "async def ")) && v.has(") -> ") && ends(t, ": ..."))
+            ++k.py_strong;
+        else if (keyword(t, "from") && v.has(" import ") && !v.has("'") && !v.has("\""))
+            ++k.py_strong;
+        else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
+                 (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
+            ++k.py_strong;
+        else if (keyword(t, "import") && !ends(t, ";") && !v.has(" from ") && !v.has("{") && !v.has("\"") &&
+                 !v.has("'") && !v.has("("))
+            ++k.py;
+        else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
+            ++k.py;
+    }
 
     // Perl
-    if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
-        starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && contains(t, "::") && ends(t, ";")))
-        ++k.perl_strong;
-    else if ((keyword(t, "use") && ends(t, ";") && !contains(t, "std::") && !contains(t, "crate::") &&
-              !contains(t, "super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
-             (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
-             equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
-        ++k.perl;
+    if (perl_starts.holds(v.first)) {
+        if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
+            starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")))
+            ++k.perl_strong;
+        else if ((keyword(t, "use") && ends(t, ";") && !v.has("std::") && !v.has("crate::") &&
+                  !v.has("super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
+                 (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
+                 equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
+            ++k.perl;
+    }
 
     // Ruby and Lua, which share "end"
     if (equals(t, "end")) ++k.end_kw;
-    if (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
-        keyword(t, "elsif") || contains(t, " do |") || (keyword(t, "class") && contains(t, " < ") && !ends(t, "{")))
+    if ((ruby_strong_starts.holds(v.first) &&
+         (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
+          keyword(t, "elsif") || (keyword(t, "class") && v.has(" < ") && !ends(t, "{")))) ||
+        v.has(" do |"))
         ++k.ruby_strong;
-    else if (starts(t, "require '") || starts(t, "puts ") ||
-             (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-             (keyword(t, "def") && !colon_end && !contains(t, "{") && !contains(t, "=") && !contains(t, "->") &&
-              !ends(t, "...") && !ends(t, "\\")))
+    else if (ruby_starts.holds(v.first) &&
+             (starts(t, "require '") || starts(t, "puts ") ||
+              (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
+              (keyword(t, "def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
+               !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
-    if ((keyword(t, "local") && (starts(t, "local function ") || contains(t, " = "))) || keyword(t, "elseif") ||
-        (keyword(t, "function") && !contains(t, "{") && (contains(t, ".") || contains(t, ":")) && ends(t, ")")))
-        ++k.lua_strong;
-    else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
-        ++k.lua;
+    if (lua_starts.holds(v.first)) {
+        if ((keyword(t, "local") && (starts(t, "local function ") || v.has(" = "))) || keyword(t, "elseif") ||
+            (keyword(t, "function") && !v.has("{") && (v.has(".") || v.has(":")) && ends(t, ")")))
+            ++k.lua_strong;
+        else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
+            ++k.lua;
+    }
 
     // JavaScript and TypeScript
-    if (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
-        equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
-        starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
-        (keyword(t, "import") && contains(t, " from ") && (contains(t, "'") || contains(t, "\""))) ||
-        starts(t, "console.log("))
+    if (js_strong_starts.holds(v.first) &&
+        (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
+         equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
+         starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
+         (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log(")))
         ++k.js_strong;
-    else if ((keyword(t, "function") && contains(t, "(") && (ends(t, "{") || ends(t, ")"))) ||
-             starts(t, "async function ") ||
-             ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && contains(t, " = ") &&
-              ends(t, ";")) ||
-             contains(t, "require(") || contains(t, ") => {") || starts(t, "document.") || starts(t, "window."))
+    else if ((js_starts.holds(v.first) &&
+              ((keyword(t, "function") && v.has("(") && (ends(t, "{") || ends(t, ")"))) ||
+               starts(t, "async function ") ||
+               ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && v.has(" = ") && ends(t, ";")) ||
+               starts(t, "document.") || starts(t, "window."))) ||
+             v.has("require(") || v.has(") => {"))
         ++k.js;
-    if (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
-        (keyword(t, "interface") && ends(t, "{")) || contains(t, ": string;") || contains(t, ": number;") ||
-        contains(t, ": boolean;") || contains(t, "): void") || starts(t, "private readonly "))
+    if ((ts_starts.holds(v.first) &&
+         (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
+          (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) ||
+        v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void"))
         ++k.ts;
 
     // Java
-    if (keyword(t, "package") && ends(t, ";") && !contains(t, "::"))
-        ++k.java_strong;
-    else if ((keyword(t, "import") && ends(t, ";") && contains(t, ".") && !contains(t, "'") &&
-              !contains(t, "\"") && !contains(t, "{")) ||
-             starts(t, "public class ") || starts(t, "public final class ") ||
-             starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
-             starts(t, "private static final ") || starts(t, "public static void main"))
-        ++k.java;
+    if (java_starts.holds(v.first)) {
+        if (keyword(t, "package") && ends(t, ";") && !v.has("::"))
+            ++k.java_strong;
+        else if ((keyword(t, "import") && ends(t, ";") && v.has(".") && !v.has("'") && !v.has("\"") &&
+                  !v.has("{")) ||
+                 starts(t, "public class ") || starts(t, "public final class ") ||
+                 starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
+                 starts(t, "private static final ") || starts(t, "public static void main"))
+            ++k.java;
+    }
 
     // Go
-    if (keyword(t, "package")) {
+    if (v.first == 'p' && keyword(t, "package")) {
         const byte_span name = leading_word(trim_start(tail_span(t, 8)));
         if (!name.empty() && 8 + name.size() == t.size()) ++k.go_package;
     }
-    if ((keyword(t, "func") && contains(t, "(")) || equals(t, "import (") || starts(t, "import \"") ||
-        (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {"))))
+    if (go_starts.holds(v.first) &&
+        ((keyword(t, "func") && v.has("(")) || equals(t, "import (") || starts(t, "import \"") ||
+         (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {")))))
         ++k.go;
 
     // Rust
-    if (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
-        starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
-        starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
-        starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use "))
+    if (rust_starts.holds(v.first) &&
+        (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
+         starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
+         starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
+         starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use ")))
         ++k.rust;
 
     // Shell without a #! line
-    if (ends(t, "; then") || equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
-        ends(t, "; do") || (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))
+    if ((v.last == 'n' && ends(t, "; then")) || (v.last == 'o' && ends(t, "; do")) ||
+        (sh_starts.holds(v.first) &&
+         (equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
+          (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))))
         ++k.sh;
 
-    if (starts(t, "<?php")) ++k.php;
+    if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
     // Pascal
-    if ((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";"))
+    if (pascal_strong_starts.holds(v.first) &&
+        (((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";")) ||
+         equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
+         ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && v.has(")"))))
         ++k.pascal_strong;
-    else if (equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
-             ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && contains(t, ")")))
-        ++k.pascal_strong;
-    else if (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface"))
+    else if (pascal_starts.holds(v.first) &&
+             (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface")))
         ++k.pascal;
 
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
-    if (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
-        keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
-        starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
-        starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") || starts(t, "hi def link "))
+    if (vim_strong_starts.holds(v.first) &&
+        (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
+         keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
+         starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
+         starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
+         starts(t, "hi def link ")))
         ++k.vim_strong;
-    else if ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
-             equals(t, "endwhile") || keyword(t, "call"))
+    else if (vim_starts.holds(v.first) &&
+             ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
+              equals(t, "endwhile") || keyword(t, "call")))
         ++k.vim;
 }
 
-void css_and_sql(byte_span line, byte_span t, cues& k) {
-    if (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
-        starts(t, "@keyframes ") || starts(t, "@supports "))
+constexpr byte_set css_rule_starts{".#*:[abcdefghijklmnopqrstuvwxyz"};
+constexpr byte_set sql_starts{"cidabpgsCIDABPGS"};
+
+void css_and_sql(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    if (v.first == '@' &&
+        (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
+         starts(t, "@keyframes ") || starts(t, "@supports ")))
         ++k.css_strong;
-    if (indent_of(line) > 0 && ends(t, ";")) {
+    if (v.last == ';' && indent_of(v.line) > 0) {
         uint64_t i = 0;
         while ((at(t, i) >= 'a' && at(t, i) <= 'z') || at(t, i) == '-') ++i;
-        if (i > 1 && at(t, i) == ':' && !contains(t, "(") ) ++k.css_decl;
-        else if (i > 1 && at(t, i) == ':' && (contains(t, "url(") || contains(t, "rgb"))) ++k.css_decl;
+        if (i > 1 && at(t, i) == ':' && !v.has("(")) ++k.css_decl;
+        else if (i > 1 && at(t, i) == ':' && (v.has("url(") || v.has("rgb"))) ++k.css_decl;
     }
-    if (ends(t, "{") && !contains(t, "(") && !contains(t, "=") && !contains(t, ";")) {
-        const int c = at(t, 0);
-        if (c == '.' || c == '#' || c == '*' || c == ':' || c == '[' || (c >= 'a' && c <= 'z')) ++k.css_rule;
-    }
-    static constexpr std::string_view sql_starts[] = {
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && css_rule_starts.holds(v.first)) ++k.css_rule;
+    static constexpr std::string_view sql_statements[] = {
         "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
         "CREATE DATABASE", "CREATE SCHEMA", "CREATE SEQUENCE", "CREATE OR REPLACE", "CREATE TYPE",
         "CREATE FUNCTION", "INSERT INTO", "DROP TABLE", "ALTER TABLE", "BEGIN TRANSACTION", "PRAGMA ",
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
     };
-    for (std::string_view s : sql_starts)
+    if (!sql_starts.holds(v.first)) return;
+    for (std::string_view s : sql_statements)
         if (starts_nocase(t, s)) {
             ++k.sql;
             break;
         }
 }
 
-void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
+void documents(const line_view& v, const context& ctx, cues& k) {
+    const byte_span line = v.line, t = v.t;
     // TeX
-    if (at(t, 0) == '\\') {
+    if (v.first == '\\') {
         if (starts(t, "\\documentclass")) ++k.tex_class;
         else if (starts(t, "\\documentstyle")) ++k.latex209;
         else if (starts(t, "\\begin{") || starts(t, "\\usepackage") || starts(t, "\\section") ||
@@ -492,19 +601,24 @@ void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
         }
     }
     if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
-    if (contains(t, "](") && contains(t, "[")) ++k.md_link;
+    if (v.has("](") && v.has("[")) ++k.md_link;
     if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && indent_of(line) < 4) ++k.md_list;
-    if (at(t, 0) == '|' && ends(t, "|") && (contains(t, "---") || contains(t, " | "))) ++k.md_table;
-    if (contains(t, "**") || contains(t, "`")) ++k.md_emph;
+    if (v.first == '|' && v.last == '|' && (v.has("---") || v.has(" | "))) ++k.md_table;
+    if (v.has("**") || v.has("`")) ++k.md_emph;
     if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
         bool underline = true;
         for (uint8_t c : t) underline = underline && c == t[0];
         if (underline && at(ctx.previous, 0) != '-' && at(ctx.previous, 0) != '=') ++k.md_setext;
     }
-    if (starts(t, ".. ") && (ends(t, "::") || contains(t, ":: ") || starts(t, ".. _"))) ++k.rst;
+    if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
 }
 
-void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
+constexpr byte_set make_starts{".SAE"};
+constexpr byte_set make_directive_starts{"ied-"};
+constexpr byte_set m4_starts{"dAmLP"};
+
+void build_files(const line_view& v, context& ctx, cues& k) {
+    const byte_span line = v.line, t = v.t;
     // Makefiles
     if (at(line, 0) == '\t') {
         if (ctx.after_rule) ++k.make_recipe;
@@ -526,41 +640,49 @@ void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
         } else if (i > 0 && c == '=') {
             ++k.make_assign;
         }
-        if (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") || starts(t, ".PRECIOUS") ||
-            starts(t, ".INTERMEDIATE") || contains(t, "_SOURCES =") || contains(t, "_PROGRAMS =") ||
-            contains(t, "_LTLIBRARIES =") || starts(t, "SUBDIRS =") || starts(t, "AUTOMAKE_OPTIONS") ||
-            starts(t, "EXTRA_DIST ="))
+        if ((make_starts.holds(v.first) &&
+             (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") ||
+              starts(t, ".PRECIOUS") || starts(t, ".INTERMEDIATE") || starts(t, "SUBDIRS =") ||
+              starts(t, "AUTOMAKE_OPTIONS") || starts(t, "EXTRA_DIST ="))) ||
+            v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES ="))
             ++k.make_strong;
-        if (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
-            equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
-            starts(t, "-include "))
+        if (make_directive_starts.holds(v.first) &&
+            (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
+             equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
+             starts(t, "-include ")))
             ++k.make_directive;
     }
     // CMake: commands are words before a parenthesis, in any case.
-    static constexpr std::string_view cmake_commands[] = {
-        "project(", "add_executable(", "add_library(", "target_link_libraries(", "target_include_directories(",
-        "find_package(", "add_subdirectory(", "set(", "option(", "install(", "include(", "if(", "endif(",
-        "foreach(", "endforeach(", "message(", "add_definitions(", "add_custom_target(", "add_custom_command(",
-        "target_compile_options(", "target_compile_definitions(", "set_target_properties(", "add_test(",
-        "configure_file(", "include_directories(", "link_directories(", "file(", "function(", "endfunction(",
-        "macro(", "endmacro(", "else(", "elseif(", "list(", "string(", "get_filename_component(",
-    };
-    if (starts_nocase(t, "cmake_minimum_required(") || starts_nocase(t, "cmake_policy(")) {
-        ++k.cmake_strong;
-    } else {
-        for (std::string_view c : cmake_commands)
-            if (starts_nocase(t, c)) {
-                ++k.cmake;
-                break;
-            }
+    if (at(t, leading_word(t).size()) == '(') {
+        static constexpr std::string_view cmake_commands[] = {
+            "project(", "add_executable(", "add_library(", "target_link_libraries(",
+            "target_include_directories(", "find_package(", "add_subdirectory(", "set(", "option(", "install(",
+            "include(", "if(", "endif(", "foreach(", "endforeach(", "message(", "add_definitions(",
+            "add_custom_target(", "add_custom_command(", "target_compile_options(",
+            "target_compile_definitions(", "set_target_properties(", "add_test(", "configure_file(",
+            "include_directories(", "link_directories(", "file(", "function(", "endfunction(", "macro(",
+            "endmacro(", "else(", "elseif(", "list(", "string(", "get_filename_component(",
+        };
+        if (starts_nocase(t, "cmake_minimum_required(") || starts_nocase(t, "cmake_policy(")) {
+            ++k.cmake_strong;
+        } else {
+            for (std::string_view c : cmake_commands)
+                if (starts_nocase(t, c)) {
+                    ++k.cmake;
+                    break;
+                }
+        }
     }
     // M4 and autoconf
-    if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
-        starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
+    if (m4_starts.holds(v.first) &&
+        (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
+         starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`")))
         ++k.m4;
     // gettext
-    if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
-    if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
+    if (v.first == 'm') {
+        if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
+        if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
+    }
     // diff
     if (starts(line, "--- ")) {
         ctx.after_minus = true;
@@ -575,7 +697,8 @@ void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
     ctx.after_minus = false;
 }
 
-void structured(byte_span line, byte_span t, context& ctx, cues& k) {
+void structured(const line_view& v, context& ctx, cues& k) {
+    const byte_span line = v.line, t = v.t;
     const uint64_t indent = indent_of(line);
     // YAML
     if (ctx.in_scalar && (indent > ctx.scalar_indent)) {
@@ -612,7 +735,7 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
                     ctx.in_scalar = true;
                     ctx.scalar_indent = indent;
                 }
-                if (ends(t, ";") || ends(t, "{")) ++k.yaml_other;
+                if (v.last == ';' || v.last == '{') ++k.yaml_other;
             } else if (!list) {
                 ++k.yaml_other;
             }
@@ -627,15 +750,15 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
         }
     }
     // INI and TOML
-    if (at(t, 0) == '[' && ends(t, "]") && t.size() > 2) {
+    if (v.first == '[' && v.last == ']' && t.size() > 2) {
         if (starts(t, "[[") && ends(t, "]]")) ++k.toml_table_array;
-        else if (!contains(t, "=") && !contains(t, ",")) ++k.ini_section;
+        else if (!v.has("=") && !v.has(",")) ++k.ini_section;
         else ++k.ini_other;
         if (k.first_section.empty()) k.first_section = t;
-    } else if (at(t, 0) == ';') {
+    } else if (v.first == ';') {
         ++k.ini_semicolon;
     } else {
-        const uint64_t eq = find_byte(t, 0, '=');
+        const uint64_t eq = v.has("=") ? find_byte(t, 0, '=') : t.size();
         if (eq < t.size() && eq > 0) {
             const byte_span key = trim(sub_span(t, 0, eq));
             bool plain_key = !key.empty();
@@ -655,15 +778,15 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
         }
     }
     // passwd and group
-    const unsigned fields = field_count(t);
+    const unsigned fields = v.has(":") ? field_count(t) : 1;
     if (fields == 7 && all_digits(field(t, 2)) && all_digits(field(t, 3)))
         ++k.passwd;
-    else if (fields == 4 && all_digits(field(t, 2)) && !contains(t, " "))
+    else if (fields == 4 && all_digits(field(t, 2)) && !v.has(" "))
         ++k.group;
     else
         ++k.colon_other;
     // NMEA
-    if (at(t, 0) == '$' || at(t, 0) == '!') {
+    if (v.first == '$' || v.first == '!') {
         ++k.nmea_like;
         if (nmea_sentence(t)) ++k.nmea_ok;
     }
@@ -671,14 +794,14 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
 
 void walk(byte_span body, bool cut, cues& k) {
     line_walker lines(body);
-    byte_span line;
+    byte_span raw;
     context ctx;
-    while (k.lines < max_lines && lines.next(line)) {
+    while (k.lines < max_lines && lines.next(raw)) {
         // A line the window cut short may end anywhere; it is no evidence against a form.
         if (cut && !lines.terminated()) break;
         ++k.lines;
-        line = trim_end(line);
-        const byte_span t = trim_start(line);
+        const line_view v(trim_end(raw));
+        const byte_span line = v.line, t = v.t;
         if (t.empty()) {
             ++k.blank;
             ctx.previous_blank = true;
@@ -687,7 +810,7 @@ void walk(byte_span body, bool cut, cues& k) {
         }
         ++k.nonblank;
         if (k.first.empty()) k.first = line;
-        if (prose_line(t)) ++k.prose;
+        if (prose_line(v)) ++k.prose;
 
         if (ctx.in_bracket_comment) {
             ++k.block_comment;
@@ -714,28 +837,28 @@ void walk(byte_span body, bool cut, cues& k) {
         // Comments of the C family hide code-like words.
         if (ctx.in_block_comment) {
             ++k.block_comment;
-            if (contains(t, "*/")) ctx.in_block_comment = false;
+            if (v.has("*/")) ctx.in_block_comment = false;
             ctx.previous = line;
             ctx.previous_blank = false;
             continue;
         }
         if (starts(t, "/*")) {
             ++k.block_comment;
-            ctx.in_block_comment = !contains(t, "*/");
+            ctx.in_block_comment = !v.has("*/");
         } else if (starts(t, "//")) {
             ++k.line_comment;
         } else {
-            if (ends(t, ";")) ++k.semicolon;
-            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || ends(t, "{")) ++k.brace;
-            c_family(t, k);
-            scripting(t, k);
-            css_and_sql(line, t, k);
+            if (v.last == ';') ++k.semicolon;
+            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
+            c_family(v, k);
+            scripting(v, k);
+            css_and_sql(v, k);
         }
-        const bool hash_comment = at(t, 0) == '#';
+        const bool hash_comment = v.first == '#';
         if (hash_comment) ++k.comment;
-        documents(line, t, ctx, k);
-        build_files(line, t, ctx, k);
-        if (!hash_comment) structured(line, t, ctx, k);
+        documents(v, ctx, k);
+        build_files(v, ctx, k);
+        if (!hash_comment) structured(v, ctx, k);
         ctx.previous = line;
         ctx.previous_blank = false;
     }

@@ -14,79 +14,59 @@
 
 namespace text_util {
 
-// Eight bytes at a time: the byte at off in the lowest bits whatever the host's order, and tests
-// that set the high bit of each byte of a word that holds a given byte, exactly (no borrow runs
-// from one byte into the next).
-inline constexpr uint64_t byte_ones = 0x0101010101010101ull;
-inline constexpr uint64_t byte_highs = 0x8080808080808080ull;
-
-inline bool load_word(byte_span s, uint64_t off, uint64_t& w) {
-    if (!fits(s, off, 8)) return false;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&w, s.data() + off, 8);
-        return true;
-    }
-    return load_u64(s, off, false, w);
-}
-
-// The high bit of every zero byte of w.
-constexpr uint64_t zero_bytes(uint64_t w) {
-    return ~(((w & ~byte_highs) + ~byte_highs) | w) & byte_highs;
-}
-
-// The high bit of every byte of w that equals c.
-constexpr uint64_t bytes_equal_to(uint64_t w, uint8_t c) { return zero_bytes(w ^ (byte_ones * c)); }
-
-// The high bit of every byte of w below 0x20 (a C0 control).
-constexpr uint64_t control_bytes(uint64_t w) {
-    return ~((w & ~byte_highs) + byte_ones * 0x60) & ~w & byte_highs;
-}
-
-// Thirty-two bytes of a text at once, in the compiler's portable vectors: a bit per byte (byte
-// k's in bit k) of the LFs, and of the bytes other than printable ASCII, tabs and LFs.
+// Thirty-two bytes of a text at once, in the compiler's portable vectors (SSE2, NEON, or words
+// where there are none). Each lane of a comparison is all ones or all zeros; a mask takes a bit
+// per byte, byte k's in bit k.
 inline constexpr uint64_t text_block_size = 32;
 
+typedef uint8_t text_lanes __attribute__((vector_size(16)));
+typedef int8_t text_lane_mask __attribute__((vector_size(16)));  // what a comparison gives
+
+inline uint32_t lane_bits(text_lane_mask lanes) {
+#if defined(__SSE2__)
+    return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
+#else
+    uint64_t words[2];
+    std::memcpy(words, &lanes, 16);
+    if constexpr (std::endian::native != std::endian::little) {
+        words[0] = __builtin_bswap64(words[0]);
+        words[1] = __builtin_bswap64(words[1]);
+    }
+    auto gather = [](uint64_t w) {
+        return static_cast<uint32_t>((((w >> 7) & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+    };
+    return gather(words[0]) | gather(words[1]) << 8;
+#endif
+}
+
+// The LFs of the block, and the bytes other than printable ASCII, tabs and LFs.
 struct text_block {
     uint32_t lf = 0;
     uint32_t other = 0;
 };
 
 inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
-    typedef uint8_t bytes16 __attribute__((vector_size(16)));
-    if (!fits(s, off, text_block_size)) return false;
-    bytes16 v[2];
+    text_lanes v[2];
+    if (!fits(s, off, sizeof v)) return false;
     std::memcpy(&v, s.data() + off, sizeof v);
-    // Each lane of a comparison is all ones or all zeros; its high bits make the mask.
-    auto bits = [](auto lanes) {
-#if defined(__SSE2__)
-        return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
-#else
-        uint64_t words[2];
-        std::memcpy(words, &lanes, 16);
-        if constexpr (std::endian::native != std::endian::little) {
-            words[0] = __builtin_bswap64(words[0]);
-            words[1] = __builtin_bswap64(words[1]);
-        }
-        auto gather = [](uint64_t w) {
-            return static_cast<unsigned>((((w >> 7) & byte_ones) * 0x0102040810204080ull) >> 56);
-        };
-        return gather(words[0]) | gather(words[1]) << 8;
-#endif
-    };
-    out.lf = out.other = 0;
+    out = text_block{};
     for (unsigned k = 0; k < 2; ++k) {
         const auto lf = v[k] == '\n';
         const auto other = (v[k] >= 0x7f) | ((v[k] < 0x20) & ~(lf | (v[k] == '\t')));
-        out.lf |= bits(lf) << 16 * k;
-        out.other |= bits(other) << 16 * k;
+        out.lf |= lane_bits(lf) << 16 * k;
+        out.other |= lane_bits(other) << 16 * k;
     }
     return true;
 }
 
-// The index of the byte of the lowest and of the highest marked high bit; 8 and 0 when none is.
-inline unsigned first_marked(uint64_t marks) { return static_cast<unsigned>(std::countr_zero(marks)) / 8; }
-inline unsigned last_marked(uint64_t marks) { return static_cast<unsigned>(63 - std::countl_zero(marks | 1)) / 8; }
-
+// The LFs and CRs of the block.
+inline bool load_break_block(byte_span s, uint64_t off, uint32_t& breaks) {
+    text_lanes v[2];
+    if (!fits(s, off, sizeof v)) return false;
+    std::memcpy(&v, s.data() + off, sizeof v);
+    breaks = lane_bits((v[0] == '\n') | (v[0] == '\r')) | lane_bits((v[1] == '\n') | (v[1] == '\r')) << 16;
+    return true;
+}
 
 // The lines of a span in order, each without its LF or CRLF (a CR alone also ends a line, as
 // old Mac text has them). A line the span's end cuts is still a line; ended() tells.
@@ -96,18 +76,15 @@ public:
     bool next(byte_span& line) {
         if (pos_ >= s_.size()) return false;
         uint64_t at = pos_;
-        while (at < s_.size()) {
-            uint8_t c = 0;
-            load_u8(s_, at, c);
-            if (c == '\n' || c == '\r') break;
-            // Most lines are short; a long one goes to memchr for the next LF.
-            if (at - pos_ > 256) {
-                const uint64_t lf = find_byte(s_, at, '\n');
-                const uint64_t cr = find_byte(sub_span(s_, 0, lf), at, '\r');
-                at = cr < lf ? cr : lf;
+        for (uint32_t breaks = 0;; at += text_block_size) {
+            if (!load_break_block(s_, at, breaks)) {
+                for (uint8_t c = 0; load_u8(s_, at, c) && c != '\n' && c != '\r';) ++at;
                 break;
             }
-            ++at;
+            if (breaks != 0) {
+                at += static_cast<unsigned>(std::countr_zero(breaks));
+                break;
+            }
         }
         line = sub_span(s_, pos_, at - pos_);
         terminated_ = at < s_.size();
