@@ -269,28 +269,86 @@ struct needle {
           by_bits(text.size() == 1 && chars != 1ull << 61 && (chars & ((1ull << 27) - 1)) == 0) {}
 };
 
-// The bytes a family's line-start cues can begin with: a line that starts otherwise is not read
-// for them.
-struct byte_set {
-    uint64_t bits[4] = {};
-    consteval byte_set(std::string_view s) {
-        for (char c : s) bits[static_cast<uint8_t>(c) >> 6] |= 1ull << (static_cast<uint8_t>(c) & 63);
-    }
-    bool holds(int c) const { return c >= 0 && c < 256 && (bits[c >> 6] >> (c & 63) & 1) != 0; }
+// The families of line-start cues, a bit each, and the bytes each family's cues can begin with:
+// a line that starts otherwise is not read for them.
+enum : uint32_t {
+    starts_cpp = 1u << 0,
+    starts_c_decl = 1u << 1,
+    starts_python = 1u << 2,
+    starts_perl = 1u << 3,
+    starts_ruby_strong = 1u << 4,
+    starts_ruby = 1u << 5,
+    starts_lua = 1u << 6,
+    starts_js_strong = 1u << 7,
+    starts_js = 1u << 8,
+    starts_ts = 1u << 9,
+    starts_java = 1u << 10,
+    starts_go = 1u << 11,
+    starts_rust = 1u << 12,
+    starts_sh = 1u << 13,
+    starts_pascal_strong = 1u << 14,
+    starts_pascal = 1u << 15,
+    starts_vim_strong = 1u << 16,
+    starts_vim = 1u << 17,
+    starts_css_rule = 1u << 18,
+    starts_sql = 1u << 19,
+    starts_make = 1u << 20,
+    starts_make_directive = 1u << 21,
+    starts_m4 = 1u << 22,
 };
+
+constexpr std::array<uint32_t, 256> start_families = [] {
+    struct family {
+        uint32_t bit;
+        std::string_view first_bytes;
+    };
+    constexpr family families[] = {
+        {starts_cpp, "nutpvc"},
+        {starts_c_decl, "setvicu"},
+        {starts_python, "dcafiet\"'sp"},
+        {starts_perl, "umps=_1"},
+        {starts_ruby_strong, "raec"},
+        {starts_ruby, "rpmd"},
+        {starts_lua, "lefir"},
+        {starts_js_strong, "me'\"ic"},
+        {starts_js, "faclvdw"},
+        {starts_ts, "eip"},
+        {starts_java, "pi@"},
+        {starts_go, "fit"},
+        {starts_rust, "fpiule#"},
+        {starts_sh, "tfedc"},
+        {starts_pascal_strong, "puei{f"},
+        {starts_pascal, "beiv"},
+        {starts_vim_strong, "efsacnlih"},
+        {starts_vim, "\"ec"},
+        {starts_css_rule, ".#*:[abcdefghijklmnopqrstuvwxyz"},
+        {starts_sql, "cidabpgsCIDABPGS"},
+        {starts_make, ".SAE"},
+        {starts_make_directive, "ied-"},
+        {starts_m4, "dAmLP"},
+    };
+    std::array<uint32_t, 256> table{};
+    for (const family& f : families)
+        for (char c : f.first_bytes) table[static_cast<uint8_t>(c)] |= f.bit;
+    return table;
+}();
 
 struct line_view {
     byte_span line;  // without its terminator and trailing blanks
     byte_span t;     // without its indent either; never empty
     int first = -1;  // t's first and last bytes
     int last = -1;
-    uint64_t chars = 0;  // the char_bits of t's bytes
+    uint64_t chars = 0;     // the char_bits of t's bytes
+    uint32_t families = 0;  // the start_families of t's first byte
 
     explicit line_view(byte_span trimmed_line) : line(trimmed_line), t(trim_start(trimmed_line)) {
-        first = at(t, 0);
-        last = t.empty() ? -1 : at(t, t.size() - 1);
+        if (t.empty()) return;
+        first = t[0];
+        last = t[t.size() - 1];
+        families = start_families[t[0]];
         for (uint8_t c : t) chars |= char_bits[c];
     }
+    bool opens(uint32_t family) const { return (families & family) != 0; }
     bool has(needle n) const { return (chars & n.chars) == n.chars && (n.by_bits || contains(t, n.text)); }
 };
 
@@ -322,8 +380,6 @@ bool prose_line(const line_view& v) {
     return spaces >= 6 && letters * 10 >= t.size() * 7 && v.last != ';' && v.last != '{' && v.last != ')';
 }
 
-constexpr byte_set cpp_starts{"nutpvc"};
-constexpr byte_set c_decl_starts{"setvicu"};
 
 void c_family(const line_view& v, cues& k) {
     const byte_span t = v.t;
@@ -347,7 +403,7 @@ void c_family(const line_view& v, cues& k) {
         }
         return;
     }
-    if ((cpp_starts.holds(v.first) &&
+    if ((v.opens(starts_cpp) &&
          (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
           starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
           starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
@@ -359,7 +415,7 @@ void c_family(const line_view& v, cues& k) {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
         "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
     };
-    if (!c_decl_starts.holds(v.first)) return;
+    if (!v.opens(starts_c_decl)) return;
     for (std::string_view d : decls)
         if (starts(t, d)) {
             ++k.c_decl;
@@ -367,28 +423,12 @@ void c_family(const line_view& v, cues& k) {
         }
 }
 
-constexpr byte_set python_starts{"dcafiet\"'sp"};
-constexpr byte_set perl_starts{"umps=_1"};
-constexpr byte_set ruby_strong_starts{"raec"};
-constexpr byte_set ruby_starts{"rpmd"};
-constexpr byte_set lua_starts{"lefir"};
-constexpr byte_set js_strong_starts{"me'\"ic"};
-constexpr byte_set js_starts{"faclvdw"};
-constexpr byte_set ts_starts{"eip"};
-constexpr byte_set java_starts{"pi@"};
-constexpr byte_set go_starts{"fit"};
-constexpr byte_set rust_starts{"fpiule#"};
-constexpr byte_set sh_starts{"tfedc"};
-constexpr byte_set pascal_strong_starts{"puei{f"};
-constexpr byte_set pascal_starts{"beiv"};
-constexpr byte_set vim_strong_starts{"efsacnlih"};
-constexpr byte_set vim_starts{"\"ec"};
 
 void scripting(const line_view& v, cues& k) {
     const byte_span t = v.t;
     const bool colon_end = v.last == ':';
     // Python
-    if (python_starts.holds(v.first)) {
+    if (v.opens(starts_python)) {
         if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
             ++k.py_strong;
         else if ((keyword(t, "def") || starts(t, "async def ")) && v.has(") -> ") && ends(t, ": ..."))
@@ -406,7 +446,7 @@ void scripting(const line_view& v, cues& k) {
     }
 
     // Perl
-    if (perl_starts.holds(v.first)) {
+    if (v.opens(starts_perl)) {
         if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
             starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")))
             ++k.perl_strong;
@@ -419,18 +459,18 @@ void scripting(const line_view& v, cues& k) {
 
     // Ruby and Lua, which share "end"
     if (equals(t, "end")) ++k.end_kw;
-    if ((ruby_strong_starts.holds(v.first) &&
+    if ((v.opens(starts_ruby_strong) &&
          (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
           keyword(t, "elsif") || (keyword(t, "class") && v.has(" < ") && !ends(t, "{")))) ||
         v.has(" do |"))
         ++k.ruby_strong;
-    else if (ruby_starts.holds(v.first) &&
+    else if (v.opens(starts_ruby) &&
              (starts(t, "require '") || starts(t, "puts ") ||
               (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
               (keyword(t, "def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
                !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
-    if (lua_starts.holds(v.first)) {
+    if (v.opens(starts_lua)) {
         if ((keyword(t, "local") && (starts(t, "local function ") || v.has(" = "))) || keyword(t, "elseif") ||
             (keyword(t, "function") && !v.has("{") && (v.has(".") || v.has(":")) && ends(t, ")")))
             ++k.lua_strong;
@@ -439,27 +479,27 @@ void scripting(const line_view& v, cues& k) {
     }
 
     // JavaScript and TypeScript
-    if (js_strong_starts.holds(v.first) &&
+    if (v.opens(starts_js_strong) &&
         (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
          equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
          starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
          (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log(")))
         ++k.js_strong;
-    else if ((js_starts.holds(v.first) &&
+    else if ((v.opens(starts_js) &&
               ((keyword(t, "function") && v.has("(") && (ends(t, "{") || ends(t, ")"))) ||
                starts(t, "async function ") ||
                ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && v.has(" = ") && ends(t, ";")) ||
                starts(t, "document.") || starts(t, "window."))) ||
              v.has("require(") || v.has(") => {"))
         ++k.js;
-    if ((ts_starts.holds(v.first) &&
+    if ((v.opens(starts_ts) &&
          (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
           (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) ||
         v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void"))
         ++k.ts;
 
     // Java
-    if (java_starts.holds(v.first)) {
+    if (v.opens(starts_java)) {
         if (keyword(t, "package") && ends(t, ";") && !v.has("::"))
             ++k.java_strong;
         else if ((keyword(t, "import") && ends(t, ";") && v.has(".") && !v.has("'") && !v.has("\"") &&
@@ -475,13 +515,13 @@ void scripting(const line_view& v, cues& k) {
         const byte_span name = leading_word(trim_start(tail_span(t, 8)));
         if (!name.empty() && 8 + name.size() == t.size()) ++k.go_package;
     }
-    if (go_starts.holds(v.first) &&
+    if (v.opens(starts_go) &&
         ((keyword(t, "func") && v.has("(")) || equals(t, "import (") || starts(t, "import \"") ||
          (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {")))))
         ++k.go;
 
     // Rust
-    if (rust_starts.holds(v.first) &&
+    if (v.opens(starts_rust) &&
         (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
          starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
          starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
@@ -490,7 +530,7 @@ void scripting(const line_view& v, cues& k) {
 
     // Shell without a #! line
     if ((v.last == 'n' && ends(t, "; then")) || (v.last == 'o' && ends(t, "; do")) ||
-        (sh_starts.holds(v.first) &&
+        (v.opens(starts_sh) &&
          (equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
           (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))))
         ++k.sh;
@@ -498,31 +538,29 @@ void scripting(const line_view& v, cues& k) {
     if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
     // Pascal
-    if (pascal_strong_starts.holds(v.first) &&
+    if (v.opens(starts_pascal_strong) &&
         (((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";")) ||
          equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
          ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && v.has(")"))))
         ++k.pascal_strong;
-    else if (pascal_starts.holds(v.first) &&
+    else if (v.opens(starts_pascal) &&
              (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface")))
         ++k.pascal;
 
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
-    if (vim_strong_starts.holds(v.first) &&
+    if (v.opens(starts_vim_strong) &&
         (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
          keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
          starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
          starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
          starts(t, "hi def link ")))
         ++k.vim_strong;
-    else if (vim_starts.holds(v.first) &&
+    else if (v.opens(starts_vim) &&
              ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
               equals(t, "endwhile") || keyword(t, "call")))
         ++k.vim;
 }
 
-constexpr byte_set css_rule_starts{".#*:[abcdefghijklmnopqrstuvwxyz"};
-constexpr byte_set sql_starts{"cidabpgsCIDABPGS"};
 
 void css_and_sql(const line_view& v, cues& k) {
     const byte_span t = v.t;
@@ -536,14 +574,14 @@ void css_and_sql(const line_view& v, cues& k) {
         if (i > 1 && at(t, i) == ':' && !v.has("(")) ++k.css_decl;
         else if (i > 1 && at(t, i) == ':' && (v.has("url(") || v.has("rgb"))) ++k.css_decl;
     }
-    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && css_rule_starts.holds(v.first)) ++k.css_rule;
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && v.opens(starts_css_rule)) ++k.css_rule;
     static constexpr std::string_view sql_statements[] = {
         "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
         "CREATE DATABASE", "CREATE SCHEMA", "CREATE SEQUENCE", "CREATE OR REPLACE", "CREATE TYPE",
         "CREATE FUNCTION", "INSERT INTO", "DROP TABLE", "ALTER TABLE", "BEGIN TRANSACTION", "PRAGMA ",
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
     };
-    if (!sql_starts.holds(v.first)) return;
+    if (!v.opens(starts_sql)) return;
     for (std::string_view s : sql_statements)
         if (starts_nocase(t, s)) {
             ++k.sql;
@@ -613,9 +651,6 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
 }
 
-constexpr byte_set make_starts{".SAE"};
-constexpr byte_set make_directive_starts{"ied-"};
-constexpr byte_set m4_starts{"dAmLP"};
 
 void build_files(const line_view& v, context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;
@@ -640,13 +675,13 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         } else if (i > 0 && c == '=') {
             ++k.make_assign;
         }
-        if ((make_starts.holds(v.first) &&
+        if ((v.opens(starts_make) &&
              (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") ||
               starts(t, ".PRECIOUS") || starts(t, ".INTERMEDIATE") || starts(t, "SUBDIRS =") ||
               starts(t, "AUTOMAKE_OPTIONS") || starts(t, "EXTRA_DIST ="))) ||
             v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES ="))
             ++k.make_strong;
-        if (make_directive_starts.holds(v.first) &&
+        if (v.opens(starts_make_directive) &&
             (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
              equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
              starts(t, "-include ")))
@@ -674,7 +709,7 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         }
     }
     // M4 and autoconf
-    if (m4_starts.holds(v.first) &&
+    if (v.opens(starts_m4) &&
         (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
          starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`")))
         ++k.m4;
