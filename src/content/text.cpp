@@ -209,21 +209,20 @@ void describe(const text_row& r, const text_finding& f, const text_scan& scan, c
     w.put(encoding_phrase(scan.encoding, scan.bom));
     if (f.executable) w.put(" executable");
     const line_stats& l = scan.lines;
-    // file(1)'s limit for an ordinary line.
-    if (l.longest > 300) {
+    if (l.long_line > 0) {
         char number[48];
         std::snprintf(number, sizeof number, ", with very long lines (%llu)",
-                      static_cast<unsigned long long>(l.longest));
+                      static_cast<unsigned long long>(l.long_line));
         w.put(number);
     }
-    if (l.lf + l.cr + l.crlf == 0) {
+    if (!l.lf && !l.cr && !l.crlf) {
         w.put(", with no line terminators");
-    } else if (l.cr + l.crlf > 0) {
+    } else if (l.cr || l.crlf) {
         w.put(", with ");
         const char* sep = "";
-        if (l.crlf > 0) w.put("CRLF"), sep = ", ";
-        if (l.cr > 0) w.put(sep), w.put("CR"), sep = ", ";
-        if (l.lf > 0) w.put(sep), w.put("LF");
+        if (l.crlf) w.put("CRLF"), sep = ", ";
+        if (l.cr) w.put(sep), w.put("CR"), sep = ", ";
+        if (l.lf) w.put(sep), w.put("LF");
         w.put(" line terminators");
     }
     if (l.escapes) w.put(", with escape sequences");

@@ -19,8 +19,7 @@ namespace text_util {
 // per byte, byte k's in bit k.
 inline constexpr uint64_t text_block_size = 32;
 
-typedef uint8_t text_lanes __attribute__((vector_size(16)));
-typedef int8_t text_lane_mask __attribute__((vector_size(16)));  // what a comparison gives
+typedef int8_t text_lane_mask __attribute__((vector_size(16)));
 
 inline uint32_t lane_bits(text_lane_mask lanes) {
 #if defined(__SSE2__)
@@ -46,25 +45,26 @@ struct text_block {
 };
 
 inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
-    text_lanes v[2];
-    if (!fits(s, off, sizeof v)) return false;
-    std::memcpy(&v, s.data() + off, sizeof v);
-    out = text_block{};
-    for (unsigned k = 0; k < 2; ++k) {
-        const auto lf = v[k] == '\n';
-        const auto other = (v[k] >= 0x7f) | ((v[k] < 0x20) & ~(lf | (v[k] == '\t')));
-        out.lf |= lane_bits(lf) << 16 * k;
-        out.other |= lane_bits(other) << 16 * k;
-    }
+    if (!fits(s, off, text_block_size)) return false;
+    text_lane_mask half[2];
+    std::memcpy(&half[0], s.data() + off, 16);
+    std::memcpy(&half[1], s.data() + off + 16, 16);
+    // As signed bytes, the controls and the bytes from 0x80 up are those below 0x20.
+    const auto lf0 = half[0] == '\n', lf1 = half[1] == '\n';
+    const auto other0 = (half[0] == 0x7f) | ((half[0] < 0x20) & ~(lf0 | (half[0] == '\t')));
+    const auto other1 = (half[1] == 0x7f) | ((half[1] < 0x20) & ~(lf1 | (half[1] == '\t')));
+    out.lf = lane_bits(lf0) | lane_bits(lf1) << 16;
+    out.other = lane_bits(other0) | lane_bits(other1) << 16;
     return true;
 }
 
 // The LFs and CRs of the block.
 inline bool load_break_block(byte_span s, uint64_t off, uint32_t& breaks) {
-    text_lanes v[2];
-    if (!fits(s, off, sizeof v)) return false;
-    std::memcpy(&v, s.data() + off, sizeof v);
-    breaks = lane_bits((v[0] == '\n') | (v[0] == '\r')) | lane_bits((v[1] == '\n') | (v[1] == '\r')) << 16;
+    if (!fits(s, off, text_block_size)) return false;
+    text_lane_mask half[2];
+    std::memcpy(&half[0], s.data() + off, 16);
+    std::memcpy(&half[1], s.data() + off + 16, 16);
+    breaks = lane_bits((half[0] == '\n') | (half[0] == '\r')) | lane_bits((half[1] == '\n') | (half[1] == '\r')) << 16;
     return true;
 }
 
