@@ -185,19 +185,19 @@ constexpr uint64_t long_line_blocks = (long_line_limit + 1 - 2 * (text_util::tex
 
 bool plain_short_lines(byte_span s, bool& lf) {
     using namespace text_util;
-    uint32_t lfs = 0;
+    bool plain = true, block_lf = false, any_lf = false;
     uint64_t run = 0, longest_run = 0, i = 0;
-    for (text_block b; load_text_block(s, i, b); i += text_block_size) {
-        if (b.other != 0) return false;
-        lfs |= b.lf;
-        run = b.lf != 0 ? 0 : run + 1;
+    for (; load_plain_block(s, i, plain, block_lf); i += text_block_size) {
+        if (!plain) return false;
+        any_lf = any_lf || block_lf;
+        run = block_lf ? 0 : run + 1;
         longest_run = run > longest_run ? run : longest_run;
     }
     for (uint8_t c : tail_span(s, i)) {
-        if (c == '\n') lfs = 1;
+        if (c == '\n') any_lf = true;
         else if (byte_classes[c] != printable) return false;
     }
-    lf = lfs != 0;
+    lf = any_lf;
     return longest_run < long_line_blocks;
 }
 

@@ -58,6 +58,21 @@ inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
     return true;
 }
 
+// Whether the block is printable ASCII, tabs and LFs alone, and whether it holds an LF.
+inline bool load_plain_block(byte_span s, uint64_t off, bool& plain, bool& lf) {
+    if (!fits(s, off, text_block_size)) return false;
+    text_lane_mask half[2];
+    std::memcpy(&half[0], s.data() + off, 16);
+    std::memcpy(&half[1], s.data() + off + 16, 16);
+    // 0x20 to 0x7e, moved by 0x60, are the signed bytes below -33.
+    const auto lf0 = half[0] == '\n', lf1 = half[1] == '\n';
+    const auto ok0 = (half[0] + 0x60 < -33) | lf0 | (half[0] == '\t');
+    const auto ok1 = (half[1] + 0x60 < -33) | lf1 | (half[1] == '\t');
+    plain = lane_bits(ok0 & ok1) == 0xffff;
+    lf = lane_bits(lf0 | lf1) != 0;
+    return true;
+}
+
 // The LFs and CRs of the block.
 inline bool load_break_block(byte_span s, uint64_t off, uint32_t& breaks) {
     if (!fits(s, off, text_block_size)) return false;
