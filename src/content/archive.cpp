@@ -20,7 +20,8 @@ bool holds_tar_header(byte_span s) {
 // Compressed streams
 
 constexpr uint64_t gzip_inflate_input = 8192;
-constexpr uint64_t gzip_inflate_output = 1024;
+// Only the tar magic is looked for in what a gzip member inflates to, and it ends at 265.
+constexpr uint64_t gzip_inflate_output = 257 + 8;
 
 const char* gzip_os(uint8_t os) {
     switch (os) {
