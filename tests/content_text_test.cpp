@@ -236,6 +236,15 @@ const std::vector<form_case>& form_cases() {
          "nmea", "text/plain", "NMEA 0183 sentences, ASCII text"},
         {"nmea with a bad checksum is not nmea", "$GPGGA,123519,4807.038,N*48\n$GPRMC,1,A*49\n",
          "text", "text/plain", "ASCII text"},
+        {"log with ISO stamps", "2024-05-01 10:00:00 INFO backup: copied 10 files\n2024-05-01 10:01:00 WARN disk: 91% full\n"
+                                "2024-05-01 10:02:00 INFO backup: done\n",
+         "log", "text/x-log", "application log, ASCII text"},
+        {"log with bracketed stamps", "[2024-05-01T10:00:00Z] start\n[2024-05-01T10:00:01Z] listening\n"
+                                      "[2024-05-01T10:00:02Z] ready\n",
+         "log", "text/x-log", "application log, ASCII text"},
+        {"syslog", "May  1 10:00:00 host cron[12]: job started\nMay  1 10:00:01 host cron[12]: job done\n"
+                   "May 11 10:00:02 host sshd[9]: listening\n",
+         "log", "text/x-log", "application log, ASCII text"},
         {"mbox", "From user@example.com Mon Jan  1 00:00:00 2024\nFrom: a@b\nTo: c@d\nSubject: x\n\nbody\n", "mbox",
          "application/mbox", "mbox mailbox, ASCII text"},
         {"mail", "Return-Path: <a@b>\nReceived: from x\n\tby y\nFrom: a@b\nTo: c@d\nSubject: x\n\nbody\n", "email",
@@ -424,6 +433,15 @@ TEST(ContentText, LookalikesStayPlain) {
         {"deb822", "Package: foo\nVersion: 1.0\nDescription: a thing\n more text\n .\n even more\n"},
         {"commented config", "# Main settings\n# more words here\nkey value\nother thing\n"},
         {"translation table", "Abstract: Resumo\nCc: Cc\nTo: Para\nChapter: Capitulo\n"},
+        // Lines that open with dates but no times: a ChangeLog, a list of releases.
+        {"changelog", "2024-05-01  Ann Writer  <ann@example.com>\n\n\t* main.c: Fix.\n\n"
+                      "2024-04-01  Ann Writer  <ann@example.com>\n\n\t* main.c: New.\n"
+                      "2024-03-01  Ann Writer  <ann@example.com>\n"},
+        {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"
+                          "2024-03-01 version 1.0 released\n"},
+        // A few stamped lines among many that are not.
+        {"notes with stamps", "Meeting notes\n2024-05-01 10:00 start\nwe talked\nabout things\n"
+                              "2024-05-01 11:00 lunch\nmore talk\n2024-05-01 12:00 end\nthe end\n"},
     };
     for (const auto& [name, text] : cases) EXPECT_EQ(classify(text).label, "text") << name;
 }

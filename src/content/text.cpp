@@ -161,6 +161,7 @@ constexpr text_row rows[] = {
 
     // NMEA logs have no media type anywhere; file(1) says text/plain.
     {text_kind::nmea, TYPE("nmea", "text/plain", "text", "NMEA 0183 sentences", "nmea nma log txt gps", nullptr)},
+    {text_kind::log, TYPE("log", "text/x-log", "text", "application log", "log txt out err", nullptr)},
     {text_kind::mbox, TYPE("mbox", "application/mbox", "text", "mbox mailbox", "mbox mbx mail", ".MBOX")},
     {text_kind::email, TYPE("email", "message/rfc822", "text", "RFC 822 mail", "eml msg mail email mht txt", ".EML")},
     {text_kind::vcard, TYPE("vcard", "text/vcard", "text", "vCard visiting card", "vcf vcard", nullptr)},

@@ -21,7 +21,7 @@ enum class text_kind : uint8_t {
     pem_public_key, pem_parameters, pkcs7, openssh_private_key, ssh_public_key, ssh_known_hosts,
     pgp_message, pgp_signature, pgp_public_key, pgp_private_key, pgp_signed,
     // records people keep
-    nmea, mbox, email, vcard, icalendar, srt, vtt, passwd, group,
+    nmea, log, mbox, email, vcard, icalendar, srt, vtt, passwd, group,
     count
 };
 

@@ -65,6 +65,34 @@ bool srt_timing(byte_span t) {
     return stamp(0) && bytes_equal(t, 12, " --> ") && stamp(17);
 }
 
+bool digits_at(byte_span t, uint64_t off, uint64_t n) {
+    for (uint64_t i = 0; i < n; ++i)
+        if (!is_digit(at(t, off + i))) return false;
+    return true;
+}
+
+// "HH:MM" at off, as every log stamp has after its date.
+bool clock_at(byte_span t, uint64_t off) {
+    return digits_at(t, off, 2) && at(t, off + 2) == ':' && digits_at(t, off + 3, 2);
+}
+
+// A line that opens with a log's time stamp: an ISO 8601 date and time ("2024-05-01 10:00:00",
+// "2024-05-01T10:00:00Z", either in brackets) or syslog's "May  1 10:00:00". A date alone is
+// not enough: ChangeLogs and tables open their lines with one too.
+bool log_stamp(byte_span t) {
+    const uint64_t o = at(t, 0) == '[' ? 1 : 0;
+    if (digits_at(t, o, 4) && at(t, o + 4) == '-' && digits_at(t, o + 5, 2) && at(t, o + 7) == '-' &&
+        digits_at(t, o + 8, 2))
+        return (at(t, o + 10) == ' ' || at(t, o + 10) == 'T') && clock_at(t, o + 11);
+    static constexpr std::string_view months[] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
+                                                  "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
+    for (std::string_view m : months)
+        if (starts(t, m))
+            return (is_digit(at(t, 4)) || at(t, 4) == ' ') && is_digit(at(t, 5)) && at(t, 6) == ' ' &&
+                   clock_at(t, 7) && at(t, 12) == ':' && digits_at(t, 13, 2);
+    return false;
+}
+
 bool all_digits(byte_span t) {
     if (t.empty()) return false;
     for (uint8_t c : t)
@@ -207,6 +235,7 @@ struct cues {
     unsigned cmake = 0, cmake_strong = 0;
     unsigned po_msgid = 0, po_msgstr = 0;
     unsigned nmea_ok = 0, nmea_like = 0;
+    unsigned log_stamp = 0;
     unsigned troff = 0, troff_th = 0;
     unsigned md_heading = 0, md_subheading = 0, md_fence = 0, md_list = 0, md_link = 0, md_setext = 0,
              md_table = 0, md_emph = 0, rst = 0;
@@ -820,6 +849,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
         ++k.group;
     else
         ++k.colon_other;
+    if ((is_digit(v.first) || v.first == '[' || (v.first >= 'A' && v.first <= 'S')) && log_stamp(t)) ++k.log_stamp;
     // NMEA
     if (v.first == '$' || v.first == '!') {
         ++k.nmea_like;
@@ -1072,6 +1102,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     // Tables.
     const text_kind table = delimited(body, cut);
     if (table != text_kind::plain && k.brace == 0 && k.semicolon * 2 < k.nonblank) return found(table);
+
+    // Logs: a time stamp opens nearly every line.
+    if (k.log_stamp >= 3 && k.log_stamp * 10 >= k.nonblank * 8) return found(text_kind::log);
 
     // INI and TOML.
     if (k.ini_kv >= 1 && k.ini_other == 0 && (k.ini_section + k.toml_table_array) >= 1) {
