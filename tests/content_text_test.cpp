@@ -119,8 +119,10 @@ const std::vector<form_case>& form_cases() {
          "docbook", "application/x-docbook+xml", "DocBook document, XML document, ASCII text"},
         {"polkit", "<?xml version=\"1.0\"?>\n<policyconfig><action id=\"x\"/></policyconfig>\n", "polkit-policy",
          "application/xml", "polkit policy, XML document, ASCII text"},
-        {"glade", "<?xml version=\"1.0\"?>\n<interface><object class=\"GtkWindow\"/></interface>\n", "glade",
-         "application/x-glade", "GtkBuilder interface, XML document, ASCII text"},
+        {"gtk builder", "<?xml version=\"1.0\"?>\n<interface><object class=\"GtkWindow\"/></interface>\n",
+         "gtk-builder", "application/x-gtk-builder", "GtkBuilder interface, XML document, ASCII text"},
+        {"glade 2", "<?xml version=\"1.0\"?>\n<glade-interface><widget class=\"GtkWindow\"/></glade-interface>\n",
+         "glade", "application/x-glade", "Glade interface, XML document, ASCII text"},
         {"dtd", "<!ELEMENT note (to, body)>\n<!ATTLIST note id CDATA #IMPLIED>\n", "dtd", "application/xml-dtd",
          "XML document type definition, ASCII text"},
 
@@ -213,6 +215,38 @@ const std::vector<form_case>& form_cases() {
         {"lua", "local x = 1\nlocal function f()\n  return x\nend\n", "lua", "text/x-lua", "Lua script, ASCII text"},
         {"css", "@media screen {\nbody {\n  color: red;\n  margin: 0;\n}\n}\n", "css", "text/css",
          "CSS stylesheet, ASCII text"},
+        // Without its #! line, by its procedures: a CSS rule opens its block with its only brace.
+        {"tcl without #!", "package require Tcl 8.5\n\nproc greet {name} {\n    puts \"Hello, $name\"\n}\n\n"
+                          "proc sum {args} {\n    set total 0\n    foreach n $args {\n        incr total $n\n    }\n"
+                          "    return $total\n}\n",
+         "tcl", "text/tcl", "Tcl/Tk script, ASCII text"},
+        // JavaScript without semicolons; its static class members are not C's static declarations.
+        {"javascript without semicolons", "const Base = require('./base.js')\n\nclass Login extends Base {\n"
+                                          "  static description = 'Log in'\n  static name = 'login'\n"
+                                          "  static usage = ['<user>']\n\n  async exec (args) {\n"
+                                          "    const creds = await this.creds()\n    if (creds === null) {\n"
+                                          "      return\n    }\n  }\n}\n\nmodule.exports = Login\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        // Ada: a package's line and its clauses; its subprogram declarations look like Pascal's.
+        {"ada body", "with Ada.Text_IO; use Ada.Text_IO;\n\npackage body Greetings is\n"
+                     "   procedure Hello (Name : String);\n   procedure Bye (Name : String);\n\n"
+                     "   procedure Hello (Name : String) is\n   begin\n      if Name /= \"\" then\n"
+                     "         Put_Line (\"Hello, \" & Name);\n      end if;\n   end Hello;\nend Greetings;\n",
+         "ada", "text/x-adasrc", "Ada source, ASCII text"},
+        {"ada spec", "pragma Ada_2012;\npackage Counters is\n   type Counter is range 0 .. 100;\n"
+                     "   procedure Reset (C : out Counter);\n   function Next (C : Counter) return Counter;\n"
+                     "end Counters;\n",
+         "ada", "text/x-adasrc", "Ada source, ASCII text"},
+        {"pascal unit", "unit Counters;\n\ninterface\n\nprocedure Reset(var C: Integer);\n"
+                        "function Next(C: Integer): Integer;\n\nimplementation\n\nprocedure Reset(var C: Integer);\n"
+                        "begin\n  C := 0;\nend;\n\nend.\n",
+         "pascal", "text/x-pascal", "Pascal source, ASCII text"},
+        // Code in a fenced block is an example: the file stays Markdown.
+        {"markdown with code blocks", "# Opening a cache\n\nUse `open` to get one.\n\n```js\n"
+                                      "const a = await caches.open('v1')\nconst b = await caches.open('v1')\n"
+                                      "assert(a !== b)\n```\n\n## Deleting\n\n```js\nawait caches.delete('v1')\n"
+                                      "module.exports = caches\n```\n\nSee [the docs](https://example.com).\n",
+         "markdown", "text/markdown", "Markdown document, ASCII text"},
         {"sql", "CREATE TABLE x (id INTEGER PRIMARY KEY);\nINSERT INTO x VALUES (1);\n", "sql", "application/sql",
          "SQL script, ASCII text"},
         {"latex", "\\documentclass{article}\n\\begin{document}\nx\n\\end{document}\n", "tex", "text/x-tex",

@@ -74,6 +74,7 @@ constexpr text_row rows[] = {
     {text_kind::go, TYPE("go", "text/x-go", "code", "Go source", "go", ".GO")},
     {text_kind::rust, TYPE("rust", "text/rust", "code", "Rust source", "rs", ".RS")},
     {text_kind::pascal, TYPE("pascal", "text/x-pascal", "code", "Pascal source", "pas pp p inc lpr dpr", ".PAS")},
+    {text_kind::ada, TYPE("ada", "text/x-adasrc", "code", "Ada source", "adb ads ada", nullptr)},
     // Vim's scripts have no media type anywhere; file(1) says text/plain.
     {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
     {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css", ".CSS")},
@@ -105,7 +106,8 @@ constexpr text_row rows[] = {
     {text_kind::smil, TYPE("smil", "application/smil+xml", "document", "SMIL presentation, XML document", "smil smi sml", nullptr)},
     {text_kind::mathml, TYPE("mathml", "application/mathml+xml", "document", "MathML document, XML document", "mml mathml xml", ".MML")},
     {text_kind::opml, TYPE("opml", "text/x-opml+xml", "text", "OPML outline, XML document", "opml xml", nullptr)},
-    {text_kind::glade, TYPE("glade", "application/x-glade", "code", "GtkBuilder interface, XML document", "glade ui xml", nullptr)},
+    {text_kind::glade, TYPE("glade", "application/x-glade", "code", "Glade interface, XML document", "glade xml", nullptr)},
+    {text_kind::gtk_builder, TYPE("gtk-builder", "application/x-gtk-builder", "code", "GtkBuilder interface, XML document", "ui glade xml", nullptr)},
     {text_kind::qt_ui, TYPE("qt-ui", "application/x-designer", "code", "Qt Designer interface, XML document", "ui xml", ".UI")},
     {text_kind::polkit, TYPE("polkit-policy", "application/xml", "text", "polkit policy, XML document", "policy xml", nullptr)},
     {text_kind::dbus_config, TYPE("dbus-config", "application/xml", "text", "D-Bus configuration, XML document", "conf xml", nullptr)},

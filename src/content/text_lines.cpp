@@ -223,6 +223,8 @@ struct cues {
     unsigned sh = 0;
     unsigned php = 0;
     unsigned pascal = 0, pascal_strong = 0;
+    unsigned ada = 0, ada_package = 0;
+    unsigned tcl = 0, tcl_strong = 0;
     unsigned vim = 0, vim_strong = 0;
     unsigned css_decl = 0, css_rule = 0, css_strong = 0;
     unsigned sql = 0;
@@ -258,6 +260,7 @@ struct context {
     bool in_scalar = false;    // inside a YAML block scalar ("key: |")
     uint64_t scalar_indent = 0;
     bool in_block_comment = false;
+    bool in_fence = false;  // inside a Markdown code fence, whose code is an example, not the file
     // Inside a CMake "#[[ ... ]]" or Lua "--[[ ... ]]" comment, whose close is "]" then as many
     // '=' as the opening had, then "]".
     bool in_bracket_comment = false;
@@ -324,6 +327,7 @@ enum : uint32_t {
     starts_make = 1u << 20,
     starts_make_directive = 1u << 21,
     starts_m4 = 1u << 22,
+    starts_ada = 1u << 23,
 };
 
 constexpr std::array<uint32_t, 256> start_families = [] {
@@ -355,6 +359,7 @@ constexpr std::array<uint32_t, 256> start_families = [] {
         {starts_make, ".SAE"},
         {starts_make_directive, "ied-"},
         {starts_m4, "dAmLP"},
+        {starts_ada, "wpegst"},
     };
     std::array<uint32_t, 256> table{};
     for (const family& f : families)
@@ -410,6 +415,20 @@ bool prose_line(const line_view& v) {
 }
 
 
+// A class's static member in JavaScript, "static name = ..." or "static name (...)", or one
+// of its async, get and set methods: one word after "static", where C names a type first.
+bool js_static_member(byte_span t) {
+    if (!starts(t, "static ")) return false;
+    const byte_span rest = tail_span(t, 7);
+    uint64_t i = 0;
+    while (is_ident(at(rest, i))) ++i;
+    if (i == 0) return false;
+    const std::string_view word(reinterpret_cast<const char*>(rest.data()), i);
+    if (word == "async" || word == "get" || word == "set") return true;
+    const uint64_t after = at(rest, i) == ' ' ? i + 1 : i;
+    return at(rest, after) == '(' || (at(rest, after) == '=' && at(rest, after + 1) != '=');
+}
+
 void c_family(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '#') {
@@ -445,6 +464,7 @@ void c_family(const line_view& v, cues& k) {
         "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
     };
     if (!v.opens(starts_c_decl)) return;
+    if (js_static_member(t)) return;
     for (std::string_view d : decls)
         if (starts(t, d)) {
             ++k.c_decl;
@@ -519,7 +539,11 @@ void scripting(const line_view& v, cues& k) {
                starts(t, "async function ") ||
                ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && v.has(" = ") && ends(t, ";")) ||
                starts(t, "document.") || starts(t, "window."))) ||
-             v.has("require(") || v.has(") => {"))
+             v.has("require(") || v.has(") => ") ||
+             // The styles that leave out semicolons still declare and wait in their own words.
+             ((keyword(t, "const") || keyword(t, "let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
+              !v.has(":=")) ||
+             keyword(t, "await") || v.has(" await ") || v.has(" === ") || v.has(" !== "))
         ++k.js;
     if ((v.opens(starts_ts) &&
          (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
@@ -576,6 +600,20 @@ void scripting(const line_view& v, cues& k) {
              (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface")))
         ++k.pascal;
 
+    // Ada: a package's opening line is its own; context clauses, pragmas and the closing words
+    // of its blocks are not Pascal's. Its declarations look like Pascal's and are counted there.
+    if (v.opens(starts_ada)) {
+        if (keyword(t, "package") && !ends(t, ";") && (ends(t, " is") || ends(t, " with") || starts(t, "package body ")))
+            ++k.ada_package;
+        else if (keyword(t, "package") && v.has(" is new "))
+            ++k.ada_package;
+        else if ((keyword(t, "with") && ends(t, ";") && !v.has("(") && !v.has("=")) || starts(t, "pragma ") ||
+                 equals(t, "end if;") || equals(t, "end loop;") || equals(t, "end record;") ||
+                 equals(t, "end case;") || keyword(t, "subtype") || keyword(t, "generic") ||
+                 (keyword(t, "type") && v.has(" is ")))
+            ++k.ada;
+    }
+
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
     if (v.opens(starts_vim_strong) &&
         (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
@@ -603,7 +641,22 @@ void css_and_sql(const line_view& v, cues& k) {
         if (i > 1 && at(t, i) == ':' && !v.has("(")) ++k.css_decl;
         else if (i > 1 && at(t, i) == ':' && (v.has("url(") || v.has("rgb"))) ++k.css_decl;
     }
-    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && v.opens(starts_css_rule)) ++k.css_rule;
+    // A selector holds no brace but the one that opens its block; Tcl's "proc name {args} {" does.
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && v.opens(starts_css_rule) &&
+        find_byte(t, 0, '{') + 1 == t.size())
+        ++k.css_rule;
+    // Tcl: its procedures and namespaces, and the commands every script uses.
+    if (v.first == 'p' || v.first == 'n') {
+        if ((keyword(t, "proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
+            starts(t, "namespace eval ") || starts(t, "package require "))
+            ++k.tcl_strong;
+        else if (keyword(t, "puts") && !v.has("("))
+            ++k.tcl;
+    } else if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
+               (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
+               (keyword(t, "variable") && !v.has("=") && !v.has(";"))) {
+        ++k.tcl;
+    }
     static constexpr std::string_view sql_statements[] = {
         "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
         "CREATE DATABASE", "CREATE SCHEMA", "CREATE SEQUENCE", "CREATE OR REPLACE", "CREATE TYPE",
@@ -857,6 +910,15 @@ void structured(const line_view& v, context& ctx, cues& k) {
     }
 }
 
+// A Markdown fence: three backticks and at most a language's name, which a docstring that
+// quotes code in backticks does not look like.
+bool code_fence(byte_span t) {
+    if (!starts(t, "```")) return false;
+    for (uint64_t i = 3; i < t.size(); ++i)
+        if (!is_alnum(t[i]) && t[i] != '-' && t[i] != '+' && t[i] != '_' && t[i] != '.') return false;
+    return true;
+}
+
 void walk(byte_span body, bool cut, cues& k) {
     line_walker lines(body);
     byte_span raw;
@@ -907,7 +969,9 @@ void walk(byte_span body, bool cut, cues& k) {
             ctx.previous_blank = false;
             continue;
         }
-        if (starts(t, "/*")) {
+        if (code_fence(t)) ctx.in_fence = !ctx.in_fence;
+        if (ctx.in_fence) {
+        } else if (starts(t, "/*")) {
             ++k.block_comment;
             ctx.in_block_comment = !v.has("*/");
         } else if (starts(t, "//")) {
@@ -1050,7 +1114,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
              ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
              : 0,
          nullptr},
-        {text_kind::pascal, 3 * k.pascal_strong + k.pascal, nullptr},
+        // A package line makes it Ada, whose subprogram declarations Pascal's cues count too.
+        {text_kind::pascal, k.ada_package > 0 ? 0 : 3 * k.pascal_strong + k.pascal, nullptr},
+        {text_kind::tcl, k.tcl_strong > 0 ? 3 * k.tcl_strong + k.tcl : 0, nullptr},
+        {text_kind::ada, k.ada_package > 0 ? 6 * k.ada_package + 2 * k.ada + 3 * k.pascal_strong + k.pascal : 0, nullptr},
         {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
