@@ -543,7 +543,7 @@ void scripting(const line_view& v, cues& k) {
              // The styles that leave out semicolons still declare and wait in their own words.
              ((keyword(t, "const") || keyword(t, "let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
               !v.has(":=")) ||
-             keyword(t, "await") || v.has(" await ") || v.has(" === ") || v.has(" !== "))
+             keyword(t, "await") || v.has(" === ") || v.has(" !== "))
         ++k.js;
     if ((v.opens(starts_ts) &&
          (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
@@ -652,10 +652,11 @@ void css_and_sql(const line_view& v, cues& k) {
             ++k.tcl_strong;
         else if (keyword(t, "puts") && !v.has("("))
             ++k.tcl;
-    } else if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
-               (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
-               (keyword(t, "variable") && !v.has("=") && !v.has(";"))) {
-        ++k.tcl;
+    } else if (v.first == 's' || v.first == 'f' || v.first == 'i' || v.first == 'v') {
+        if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
+            (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
+            (keyword(t, "variable") && !v.has("=") && !v.has(";")))
+            ++k.tcl;
     }
     static constexpr std::string_view sql_statements[] = {
         "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
@@ -902,7 +903,8 @@ void structured(const line_view& v, context& ctx, cues& k) {
         ++k.group;
     else
         ++k.colon_other;
-    if ((is_digit(v.first) || v.first == '[' || (v.first >= 'A' && v.first <= 'S')) && log_stamp(t)) ++k.log_stamp;
+    if ((is_digit(v.first) || v.first == '[' || (v.first >= 'A' && v.first <= 'S' && at(t, 3) == ' ')) && log_stamp(t))
+        ++k.log_stamp;
     // NMEA
     if (v.first == '$' || v.first == '!') {
         ++k.nmea_like;
