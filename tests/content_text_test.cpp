@@ -233,7 +233,7 @@ const std::vector<form_case>& form_cases() {
                      "   procedure Hello (Name : String) is\n   begin\n      if Name /= \"\" then\n"
                      "         Put_Line (\"Hello, \" & Name);\n      end if;\n   end Hello;\nend Greetings;\n",
          "ada", "text/x-adasrc", "Ada source, ASCII text"},
-        {"ada spec", "pragma Ada_2012;\npackage Counters is\n   type Counter is range 0 .. 100;\n"
+        {"ada package declaration", "pragma Ada_2012;\npackage Counters is\n   type Counter is range 0 .. 100;\n"
                      "   procedure Reset (C : out Counter);\n   function Next (C : Counter) return Counter;\n"
                      "end Counters;\n",
          "ada", "text/x-adasrc", "Ada source, ASCII text"},
