@@ -154,6 +154,56 @@ bytes der_certificate() {
     return b;
 }
 
+// An Ed25519 certificate is small enough that its signed part takes a one-byte length.
+bytes der_certificate_short() {
+    bytes tbs = {0xa0, 0x03, 0x02, 0x01, 0x02, 0x02, 0x01, 0x05};
+    tbs.resize(0xe0, 0);
+    bytes b = {0x30, 0x82};
+    put_be(b, tbs.size() + 3 + 20, 2);
+    b.insert(b.end(), {0x30, 0x81, static_cast<uint8_t>(tbs.size())});
+    b.insert(b.end(), tbs.begin(), tbs.end());
+    b.resize(b.size() + 20, 0);
+    return b;
+}
+
+// An ext superblock at 1024: counts, block size 1 KiB, revision 1 and the feature words.
+bytes ext_image(uint32_t compat, uint32_t incompat) {
+    bytes b(4096, 0);
+    set_le(b, 1024 + 0, 16, 4);
+    set_le(b, 1024 + 4, 64, 4);
+    set_le(b, 1024 + 56, 0xef53, 2);
+    set_le(b, 1024 + 76, 1, 4);
+    set_le(b, 1024 + 92, compat, 4);
+    set_le(b, 1024 + 96, incompat, 4);
+    return b;
+}
+
+struct partition {
+    uint8_t flag, type;
+    uint32_t start, sectors;
+};
+
+bytes mbr_image(std::initializer_list<partition> entries) {
+    bytes b(4096, 0);
+    std::size_t at = 446;
+    for (const partition& e : entries) {
+        b[at] = e.flag;
+        b[at + 4] = e.type;
+        set_le(b, at + 8, e.start, 4);
+        set_le(b, at + 12, e.sectors, 4);
+        at += 16;
+    }
+    b[510] = 0x55;
+    b[511] = 0xaa;
+    return b;
+}
+
+bytes gpt_image() {
+    bytes b = mbr_image({{0, 0xee, 1, 4095}});
+    set_text(b, 512, std::string_view("EFI PART\0\0\x01\0", 12));
+    return b;
+}
+
 bytes iso9660() {
     bytes b(32768 + 2048, 0);
     b[32768] = 1;
@@ -366,11 +416,18 @@ const sample samples[] = {
     {"RPM", [] { bytes b = {0xed, 0xab, 0xee, 0xdb, 3, 0, 0, 0}; b.resize(96, 0); return b; }, "rpm", "RPM v3.0 bin", "rpm"},
     {"ISO 9660", iso9660, "iso9660", "ISO 9660 CD-ROM filesystem data 'HOLIDAY'", "iso"},
     {"qcow2", [] { bytes b = text("QFI\xfb"); put_be(b, 3, 4); b.resize(24, 0); put_be(b, 1 << 20, 8); return b; }, "qcow", "QEMU QCOW2 Image (v3), 1048576 bytes", "qcow2"},
+    {"ext2", [] { return ext_image(0, 0); }, "ext2", "Linux rev 1.0 ext2 filesystem data", "img"},
+    {"ext3, by its journal", [] { return ext_image(0x4, 0x2); }, "ext3", "ext3 filesystem data", "img"},
+    {"ext4, by its extents", [] { return ext_image(0x4, 0x2 | 0x40); }, "ext4", "ext4 filesystem data", "img"},
+    {"ext4, by flexible groups alone", [] { return ext_image(0, 0x200); }, "ext4", "ext4 filesystem data", "img"},
+    {"MBR disk", [] { return mbr_image({{0x80, 0x83, 2048, 8192}, {0, 0x82, 10240, 2048}}); }, "mbr-disk", "DOS/MBR boot sector", "img"},
+    {"GPT disk", gpt_image, "gpt-disk", "GPT partition table", "img"},
     {"VMDK", [] { bytes b = text("KDMV"); put_le(b, 1, 4); b.resize(512, 0); return b; }, "vmdk", "VMware4 disk image", "vmdk"},
     // Databases, keys, other data
     {"SQLite", [] { bytes b = text(std::string_view("SQLite format 3\0", 16)); put_be(b, 4096, 2); b.resize(100, 0); return b; }, "sqlite", "SQLite 3.x database", "sqlite"},
     {"Java KeyStore", [] { bytes b = {0xfe, 0xed, 0xfe, 0xed, 0, 0, 0, 2, 0, 0, 0, 0}; return b; }, "java-keystore", "Java KeyStore", "jks"},
     {"DER certificate", der_certificate, "der-certificate", "Certificate, Version=3", "der"},
+    {"DER certificate, short signed part", der_certificate_short, "der-certificate", "Certificate, Version=3", "cer"},
     {"OpenPGP public key", pgp_public_key, "pgp-key", "OpenPGP Public Key Version 4", "gpg"},
     {"Berkeley DB hash", [] { bytes b(12, 0); put_le(b, 0x061561, 4); put_le(b, 9, 4); b.resize(4096, 0); return b; }, "berkeley-db", "Berkeley DB (Hash, version 9, little-endian byte-order)", "db"},
     {"dBase III", [] { bytes b = {0x03, 124, 1, 2}; put_le(b, 2, 4); put_le(b, 65, 2); put_le(b, 11, 2); b.resize(65, 0); b[64] = 0x0d; b.resize(65 + 22 + 1, ' '); return b; },
@@ -486,6 +543,28 @@ TEST(content_boundaries, look_alikes) {
     bytes mdat = atom("mdat", 16);
     set_be(mdat, 0, 1000, 4);
     EXPECT_EQ(label_of(classify(mdat)), "data");
+    // The ext magic alone, without a sane block size and counts, is no file system.
+    bytes ext = ext_image(0, 0);
+    set_le(ext, 1024 + 24, 40, 4);
+    EXPECT_EQ(label_of(classify(ext)), "data");
+    ext = ext_image(0, 0);
+    set_le(ext, 1024 + 4, 0, 4);
+    EXPECT_EQ(label_of(classify(ext)), "data");
+    // A boot sector's signature without a partition table in use, or with an entry that is
+    // neither empty nor well formed, is no MBR disk: FAT and NTFS boot sectors end the same way.
+    EXPECT_EQ(label_of(classify(mbr_image({}))), "data");
+    EXPECT_EQ(label_of(classify(mbr_image({{0x80, 0x83, 2048, 8192}, {0x12, 0x83, 1, 1}}))), "data");
+    EXPECT_EQ(label_of(classify(mbr_image({{0, 0, 0, 0}, {0, 0, 7, 0}, {0x80, 0x83, 2048, 8}}))), "data");
+    EXPECT_EQ(label_of(classify(mbr_image({{0x80, 0x83, 0, 8192}}))), "data");
+    // DER takes the shortest length form; a long form for a short length is no certificate.
+    bytes der = {0x30, 0x82, 0x01, 0x00, 0x30, 0x81, 0x50, 0xa0, 0x03, 0x02, 0x01, 0x02};
+    der.resize(0x104, 0);
+    EXPECT_EQ(label_of(classify(der)), "data");
+    der[6] = 0xd0;
+    EXPECT_EQ(label_of(classify(der)), "der-certificate");
+    // Nor is a signed part longer than the certificate that holds it.
+    der[6] = 0xff;
+    EXPECT_EQ(label_of(classify(der)), "data");
     // A tar header with a wrong checksum is no tar.
     bytes tar = tar_header("");
     tar[0] = 'j';

@@ -119,8 +119,10 @@ const std::vector<form_case>& form_cases() {
          "docbook", "application/x-docbook+xml", "DocBook document, XML document, ASCII text"},
         {"polkit", "<?xml version=\"1.0\"?>\n<policyconfig><action id=\"x\"/></policyconfig>\n", "polkit-policy",
          "application/xml", "polkit policy, XML document, ASCII text"},
-        {"glade", "<?xml version=\"1.0\"?>\n<interface><object class=\"GtkWindow\"/></interface>\n", "glade",
-         "application/x-glade", "GtkBuilder interface, XML document, ASCII text"},
+        {"gtk builder", "<?xml version=\"1.0\"?>\n<interface><object class=\"GtkWindow\"/></interface>\n",
+         "gtk-builder", "application/x-gtk-builder", "GtkBuilder interface, XML document, ASCII text"},
+        {"glade 2", "<?xml version=\"1.0\"?>\n<glade-interface><widget class=\"GtkWindow\"/></glade-interface>\n",
+         "glade", "application/x-glade", "Glade interface, XML document, ASCII text"},
         {"dtd", "<!ELEMENT note (to, body)>\n<!ATTLIST note id CDATA #IMPLIED>\n", "dtd", "application/xml-dtd",
          "XML document type definition, ASCII text"},
 
@@ -213,6 +215,38 @@ const std::vector<form_case>& form_cases() {
         {"lua", "local x = 1\nlocal function f()\n  return x\nend\n", "lua", "text/x-lua", "Lua script, ASCII text"},
         {"css", "@media screen {\nbody {\n  color: red;\n  margin: 0;\n}\n}\n", "css", "text/css",
          "CSS stylesheet, ASCII text"},
+        // Without its #! line, by its procedures: a CSS rule opens its block with its only brace.
+        {"tcl without #!", "package require Tcl 8.5\n\nproc greet {name} {\n    puts \"Hello, $name\"\n}\n\n"
+                          "proc sum {args} {\n    set total 0\n    foreach n $args {\n        incr total $n\n    }\n"
+                          "    return $total\n}\n",
+         "tcl", "text/tcl", "Tcl/Tk script, ASCII text"},
+        // JavaScript without semicolons; its static class members are not C's static declarations.
+        {"javascript without semicolons", "const Base = require('./base.js')\n\nclass Login extends Base {\n"
+                                          "  static description = 'Log in'\n  static name = 'login'\n"
+                                          "  static usage = ['<user>']\n\n  async exec (args) {\n"
+                                          "    const creds = await this.creds()\n    if (creds === null) {\n"
+                                          "      return\n    }\n  }\n}\n\nmodule.exports = Login\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        // Ada: a package's line and its clauses; its subprogram declarations look like Pascal's.
+        {"ada body", "with Ada.Text_IO; use Ada.Text_IO;\n\npackage body Greetings is\n"
+                     "   procedure Hello (Name : String);\n   procedure Bye (Name : String);\n\n"
+                     "   procedure Hello (Name : String) is\n   begin\n      if Name /= \"\" then\n"
+                     "         Put_Line (\"Hello, \" & Name);\n      end if;\n   end Hello;\nend Greetings;\n",
+         "ada", "text/x-adasrc", "Ada source, ASCII text"},
+        {"ada package declaration", "pragma Ada_2012;\npackage Counters is\n   type Counter is range 0 .. 100;\n"
+                     "   procedure Reset (C : out Counter);\n   function Next (C : Counter) return Counter;\n"
+                     "end Counters;\n",
+         "ada", "text/x-adasrc", "Ada source, ASCII text"},
+        {"pascal unit", "unit Counters;\n\ninterface\n\nprocedure Reset(var C: Integer);\n"
+                        "function Next(C: Integer): Integer;\n\nimplementation\n\nprocedure Reset(var C: Integer);\n"
+                        "begin\n  C := 0;\nend;\n\nend.\n",
+         "pascal", "text/x-pascal", "Pascal source, ASCII text"},
+        // Code in a fenced block is an example: the file stays Markdown.
+        {"markdown with code blocks", "# Opening a cache\n\nUse `open` to get one.\n\n```js\n"
+                                      "const a = await caches.open('v1')\nconst b = await caches.open('v1')\n"
+                                      "assert(a !== b)\n```\n\n## Deleting\n\n```js\nawait caches.delete('v1')\n"
+                                      "module.exports = caches\n```\n\nSee [the docs](https://example.com).\n",
+         "markdown", "text/markdown", "Markdown document, ASCII text"},
         {"sql", "CREATE TABLE x (id INTEGER PRIMARY KEY);\nINSERT INTO x VALUES (1);\n", "sql", "application/sql",
          "SQL script, ASCII text"},
         {"latex", "\\documentclass{article}\n\\begin{document}\nx\n\\end{document}\n", "tex", "text/x-tex",
@@ -236,6 +270,15 @@ const std::vector<form_case>& form_cases() {
          "nmea", "text/plain", "NMEA 0183 sentences, ASCII text"},
         {"nmea with a bad checksum is not nmea", "$GPGGA,123519,4807.038,N*48\n$GPRMC,1,A*49\n",
          "text", "text/plain", "ASCII text"},
+        {"log with ISO stamps", "2024-05-01 10:00:00 INFO backup: copied 10 files\n2024-05-01 10:01:00 WARN disk: 91% full\n"
+                                "2024-05-01 10:02:00 INFO backup: done\n",
+         "log", "text/x-log", "application log, ASCII text"},
+        {"log with bracketed stamps", "[2024-05-01T10:00:00Z] start\n[2024-05-01T10:00:01Z] listening\n"
+                                      "[2024-05-01T10:00:02Z] ready\n",
+         "log", "text/x-log", "application log, ASCII text"},
+        {"syslog", "May  1 10:00:00 host cron[12]: job started\nMay  1 10:00:01 host cron[12]: job done\n"
+                   "May 11 10:00:02 host sshd[9]: listening\n",
+         "log", "text/x-log", "application log, ASCII text"},
         {"mbox", "From user@example.com Mon Jan  1 00:00:00 2024\nFrom: a@b\nTo: c@d\nSubject: x\n\nbody\n", "mbox",
          "application/mbox", "mbox mailbox, ASCII text"},
         {"mail", "Return-Path: <a@b>\nReceived: from x\n\tby y\nFrom: a@b\nTo: c@d\nSubject: x\n\nbody\n", "email",
@@ -424,6 +467,15 @@ TEST(ContentText, LookalikesStayPlain) {
         {"deb822", "Package: foo\nVersion: 1.0\nDescription: a thing\n more text\n .\n even more\n"},
         {"commented config", "# Main settings\n# more words here\nkey value\nother thing\n"},
         {"translation table", "Abstract: Resumo\nCc: Cc\nTo: Para\nChapter: Capitulo\n"},
+        // Lines that open with dates but no times: a ChangeLog, a list of releases.
+        {"changelog", "2024-05-01  Ann Writer  <ann@example.com>\n\n\t* main.c: Fix.\n\n"
+                      "2024-04-01  Ann Writer  <ann@example.com>\n\n\t* main.c: New.\n"
+                      "2024-03-01  Ann Writer  <ann@example.com>\n"},
+        {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"
+                          "2024-03-01 version 1.0 released\n"},
+        // A few stamped lines among many that are not.
+        {"notes with stamps", "Meeting notes\n2024-05-01 10:00 start\nwe talked\nabout things\n"
+                              "2024-05-01 11:00 lunch\nmore talk\n2024-05-01 12:00 end\nthe end\n"},
     };
     for (const auto& [name, text] : cases) EXPECT_EQ(classify(text).label, "text") << name;
 }

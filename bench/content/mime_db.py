@@ -34,6 +34,8 @@ EXTRA_ALIASES = {
     "application/x-font-ttf": "font/ttf",
     "application/x-font-otf": "font/otf",
     "application/font-woff": "font/woff",
+    "text/x-php": "application/x-php",
+    "text/x-m4": "application/x-m4",
 }
 
 # Subclass relations the database lacks, in its direction (child, parent). font/sfnt is what

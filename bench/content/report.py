@@ -175,9 +175,10 @@ def sample_figures(paths, morvi, file_mimes, gio_mimes, db):
     }
     agreement = {}
     disagree = collections.defaultdict(list)
+    related = collections.defaultdict(list)  # morvi's and file's types related, not the same
     for who, mimes in (("morvi", {p: (morvi.get(p).mime if morvi.get(p) else None) for p in paths}),
                        ("gio", gio_mimes)):
-        both = same = related = 0
+        both = same = agreed = 0
         for p in paths:
             a, b = mimes.get(p), file_mimes.get(p)
             if not a or not b:
@@ -186,16 +187,32 @@ def sample_figures(paths, morvi, file_mimes, gio_mimes, db):
             if db.same(a, b):
                 same += 1
             if db.agree(a, b):
-                related += 1
+                agreed += 1
+                if who == "morvi" and not db.same(a, b):
+                    related[(db.canonical(a), db.canonical(b))].append(p)
             elif who == "morvi":
                 disagree[(db.canonical(a), db.canonical(b))].append(p)
-        agreement[who] = {"both": both, "same": same, "related": related}
+        agreement[who] = {"both": both, "same": same, "related": agreed}
     unnamed = collections.defaultdict(list)
     for p in paths:
         if file_mimes.get(p) and not morvi_names(morvi.get(p)):
             unnamed[db.canonical(file_mimes[p])].append(p)
-    return {"files": n, "named": named, "agreement": agreement,
-            "disagreements": ranked(disagree), "unnamed_by_morvi": ranked(unnamed)}
+    return {"files": n, "named": named, "agreement": agreement, "disagreements": ranked(disagree),
+            "related": ranked(related), "unnamed_by_morvi": ranked(unnamed)}
+
+
+def morvi_judged_right(verdict):
+    """Whether a verdict of verdicts.tsv says morvi's type is the right one for its group."""
+    return verdict.lower().startswith("morvi")
+
+
+def judged_agreement(figs, verdict_table):
+    """morvi's files of the same type as file's, plus those of the groups, related or not, whose
+    verdict says morvi is right: (count, files both name)."""
+    a = figs["agreement"]["morvi"]
+    judged = sum(c for key, c, _ in figs["disagreements"] + figs["related"]
+                 if morvi_judged_right(verdict_table.get(key, "")))
+    return a["same"] + judged, a["both"]
 
 
 def ranked(groups):
@@ -204,7 +221,8 @@ def ranked(groups):
 
 
 def load_verdicts(lines):
-    """The verdict table: tab-separated morvi MIME, file MIME, verdict; '#' starts a comment."""
+    """The verdict table: tab-separated morvi MIME, file MIME, verdict; '#' starts a comment. A
+    verdict opens with the side that is right ("morvi: ...", "file: ...", "neither: ...")."""
     out = {}
     for line in lines:
         line = line.rstrip("\n")

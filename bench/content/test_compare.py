@@ -297,6 +297,13 @@ def test_sample_figures():
     assert f["disagreements"] == [(("image/png", "image/gif"), 2, "/b")]
     assert f["unnamed_by_morvi"] == [("text/plain", 1, "/d")]
     assert f["agreement"]["gio"] == {"both": 1, "same": 0, "related": 1}
+    assert f["related"] == [(("text/plain", "text/x-python"), 1, "/a")]
+    # A group counts with the same types only where its verdict names morvi the right side.
+    assert report.judged_agreement(f, {}) == (1, 4)
+    assert report.judged_agreement(f, {("text/plain", "text/x-python"): "file: a script"}) == (1, 4)
+    assert report.judged_agreement(f, {("image/png", "image/gif"): "morvi: PNG bytes"}) == (3, 4)
+    assert report.judged_agreement(f, {("image/png", "image/gif"): "Morvi: PNG",
+                                       ("text/plain", "text/x-python"): "morvi: no code"}) == (4, 4)
 
 
 @pytest.mark.parametrize("value, op, goal, verdict", [

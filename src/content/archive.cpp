@@ -20,7 +20,8 @@ bool holds_tar_header(byte_span s) {
 // Compressed streams
 
 constexpr uint64_t gzip_inflate_input = 8192;
-constexpr uint64_t gzip_inflate_output = 1024;
+// Only the tar magic is looked for in what a gzip member inflates to, and it ends at 265.
+constexpr uint64_t gzip_inflate_output = 257 + 8;
 
 const char* gzip_os(uint8_t os) {
     switch (os) {
@@ -221,6 +222,28 @@ bool read_fixed_archive(const content_probe& p, content_verdict& out) {
 // ---------------------------------------------------------------------------------------------
 // Disk images
 
+// The ext2/3/4 superblock stands at 1024 whatever the block size; its magic alone is two bytes,
+// so the block size, revision and counts must be sane too. The generation is told by features:
+// a journal makes ext3, extents, 64-bit or flexible groups ext4.
+bool read_ext_filesystem(const content_probe& p, content_verdict& out) {
+    const byte_span sb = tail_span(p.window, 1024);
+    uint16_t magic = 0;
+    uint32_t inodes = 0, blocks = 0, log_block = 0, revision = 0, compat = 0, incompat = 0;
+    if (!load_u16(sb, 56, false, magic) || magic != 0xef53 || !load_u32(sb, 0, false, inodes) ||
+        !load_u32(sb, 4, false, blocks) || !load_u32(sb, 24, false, log_block) ||
+        !load_u32(sb, 76, false, revision))
+        return false;
+    if (inodes == 0 || blocks == 0 || log_block > 6 || revision > 1) return false;
+    if (revision == 1) {
+        load_u32(sb, 92, false, compat);
+        load_u32(sb, 96, false, incompat);
+    }
+    const content_type* type = (incompat & (0x40 | 0x80 | 0x200)) != 0 ? binary_type("ext4")
+                               : (compat & 0x4) != 0                  ? binary_type("ext3")
+                                                                      : binary_type("ext2");
+    return set_verdict(out, type, "Linux rev %u.0 %s filesystem data", revision, type->label);
+}
+
 bool read_disk_image(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
     if (bytes_equal(w, 0, "QFI\xfb")) {
@@ -241,7 +264,10 @@ bool read_disk_image(const content_probe& p, content_verdict& out) {
         return set_verdict(out, binary_type("vdi"));
     if (bytes_equal(w, 0, "vhdxfile")) return set_verdict(out, binary_type("vhdx"));
     if (bytes_equal(w, 0, std::string_view("MSWIM\0\0\0", 8))) return set_verdict(out, binary_type("wim"));
-    return false;
+    // GPT: the protective MBR's signature, then the header in the second 512-byte sector.
+    if (bytes_equal(w, 510, "\x55\xaa") && bytes_equal(w, 512, std::string_view("EFI PART\0\0\x01\0", 12)))
+        return set_verdict(out, binary_type("gpt-disk"));
+    return read_ext_filesystem(p, out);
 }
 
 // The primary volume descriptor stands in sector 16, at 32768; its identifier follows the type

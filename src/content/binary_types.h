@@ -83,6 +83,11 @@ inline constexpr content_type binary_type_table[] = {
     {"vdi", "application/x-vdi-disk", "disk-image", "VirtualBox Disk Image", "vdi", ".VDI"},
     {"vhdx", "application/x-vhdx-disk", "disk-image", "Microsoft Disk Image eXtended", "vhdx", ".VHDX"},
     {"wim", "application/x-ms-wim", "disk-image", "Windows imaging (WIM) image", "wim swm esd", ".WIM"},
+    {"ext2", "application/x-raw-disk-image", "disk-image", "Linux ext2 filesystem data", "img ext2", nullptr},
+    {"ext3", "application/x-raw-disk-image", "disk-image", "Linux ext3 filesystem data", "img ext3", nullptr},
+    {"ext4", "application/x-raw-disk-image", "disk-image", "Linux ext4 filesystem data", "img ext4", nullptr},
+    {"gpt-disk", "application/x-raw-disk-image", "disk-image", "DOS/MBR boot sector; GPT partition table", "img raw", nullptr},
+    {"mbr-disk", "application/x-raw-disk-image", "disk-image", "DOS/MBR boot sector", "img raw mbr", nullptr},
     // OLE2 compound files
     {"doc", "application/msword", "document", "Composite Document File V2 Document, Microsoft Word", "doc dot", ".DOC"},
     {"xls", "application/vnd.ms-excel", "document", "Composite Document File V2 Document, Microsoft Excel", "xls xlt xla", ".XLS"},

@@ -74,6 +74,7 @@ constexpr text_row rows[] = {
     {text_kind::go, TYPE("go", "text/x-go", "code", "Go source", "go", ".GO")},
     {text_kind::rust, TYPE("rust", "text/rust", "code", "Rust source", "rs", ".RS")},
     {text_kind::pascal, TYPE("pascal", "text/x-pascal", "code", "Pascal source", "pas pp p inc lpr dpr", ".PAS")},
+    {text_kind::ada, TYPE("ada", "text/x-adasrc", "code", "Ada source", "adb ads ada", nullptr)},
     // Vim's scripts have no media type anywhere; file(1) says text/plain.
     {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
     {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css", ".CSS")},
@@ -105,7 +106,8 @@ constexpr text_row rows[] = {
     {text_kind::smil, TYPE("smil", "application/smil+xml", "document", "SMIL presentation, XML document", "smil smi sml", nullptr)},
     {text_kind::mathml, TYPE("mathml", "application/mathml+xml", "document", "MathML document, XML document", "mml mathml xml", ".MML")},
     {text_kind::opml, TYPE("opml", "text/x-opml+xml", "text", "OPML outline, XML document", "opml xml", nullptr)},
-    {text_kind::glade, TYPE("glade", "application/x-glade", "code", "GtkBuilder interface, XML document", "glade ui xml", nullptr)},
+    {text_kind::glade, TYPE("glade", "application/x-glade", "code", "Glade interface, XML document", "glade xml", nullptr)},
+    {text_kind::gtk_builder, TYPE("gtk-builder", "application/x-gtk-builder", "code", "GtkBuilder interface, XML document", "ui glade xml", nullptr)},
     {text_kind::qt_ui, TYPE("qt-ui", "application/x-designer", "code", "Qt Designer interface, XML document", "ui xml", ".UI")},
     {text_kind::polkit, TYPE("polkit-policy", "application/xml", "text", "polkit policy, XML document", "policy xml", nullptr)},
     {text_kind::dbus_config, TYPE("dbus-config", "application/xml", "text", "D-Bus configuration, XML document", "conf xml", nullptr)},
@@ -161,6 +163,7 @@ constexpr text_row rows[] = {
 
     // NMEA logs have no media type anywhere; file(1) says text/plain.
     {text_kind::nmea, TYPE("nmea", "text/plain", "text", "NMEA 0183 sentences", "nmea nma log txt gps", nullptr)},
+    {text_kind::log, TYPE("log", "text/x-log", "text", "application log", "log txt out err", nullptr)},
     {text_kind::mbox, TYPE("mbox", "application/mbox", "text", "mbox mailbox", "mbox mbx mail", ".MBOX")},
     {text_kind::email, TYPE("email", "message/rfc822", "text", "RFC 822 mail", "eml msg mail email mht txt", ".EML")},
     {text_kind::vcard, TYPE("vcard", "text/vcard", "text", "vCard visiting card", "vcf vcard", nullptr)},
@@ -209,21 +212,20 @@ void describe(const text_row& r, const text_finding& f, const text_scan& scan, c
     w.put(encoding_phrase(scan.encoding, scan.bom));
     if (f.executable) w.put(" executable");
     const line_stats& l = scan.lines;
-    // file(1)'s limit for an ordinary line.
-    if (l.longest > 300) {
+    if (l.long_line > 0) {
         char number[48];
         std::snprintf(number, sizeof number, ", with very long lines (%llu)",
-                      static_cast<unsigned long long>(l.longest));
+                      static_cast<unsigned long long>(l.long_line));
         w.put(number);
     }
-    if (l.lf + l.cr + l.crlf == 0) {
+    if (!l.lf && !l.cr && !l.crlf) {
         w.put(", with no line terminators");
-    } else if (l.cr + l.crlf > 0) {
+    } else if (l.cr || l.crlf) {
         w.put(", with ");
         const char* sep = "";
-        if (l.crlf > 0) w.put("CRLF"), sep = ", ";
-        if (l.cr > 0) w.put(sep), w.put("CR"), sep = ", ";
-        if (l.lf > 0) w.put(sep), w.put("LF");
+        if (l.crlf) w.put("CRLF"), sep = ", ";
+        if (l.cr) w.put(sep), w.put("CR"), sep = ", ";
+        if (l.lf) w.put(sep), w.put("LF");
         w.put(" line terminators");
     }
     if (l.escapes) w.put(", with escape sequences");

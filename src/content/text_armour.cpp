@@ -144,7 +144,9 @@ bool read_armour(byte_span body, text_finding& out) {
             continue;
         }
         if (!keys.terminated()) break;  // a line the window cut
+        // Any other line makes it no key file.
         ++other;
+        break;
     }
     if (other > 0 || key_lines + host_lines == 0) return false;
     if (host_lines > 0) {

@@ -9,10 +9,10 @@ enum class text_kind : uint8_t {
     // scripts by their interpreter, and source code by its cues
     shell, bash, zsh, ksh, csh, tcsh, fish, perl, python, ruby, javascript, typescript, php,
     lua, tcl, expect, awk, sed, makefile, rscript, script,
-    c, cpp, java, go, rust, pascal, vim, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
+    c, cpp, java, go, rust, pascal, ada, vim, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
     // markup
     html, xhtml, xml, svg, rss, atom, kml, gpx, plist, xslt, xsd, xmp, docbook, smil, mathml,
-    opml, glade, qt_ui, polkit, dbus_config, fontconfig, xspf, rdf, fb2, xliff, maven, dtd,
+    opml, glade, gtk_builder, qt_ui, polkit, dbus_config, fontconfig, xspf, rdf, fb2, xliff, maven, dtd,
     collada, x3d, osm, odf_text, odf_spreadsheet, odf_presentation, odf_drawing,
     // structured data and configuration
     json, ndjson, geojson, notebook, yaml, csv, tsv, ini, desktop, systemd_unit, dbus_service, toml,
@@ -21,7 +21,7 @@ enum class text_kind : uint8_t {
     pem_public_key, pem_parameters, pkcs7, openssh_private_key, ssh_public_key, ssh_known_hosts,
     pgp_message, pgp_signature, pgp_public_key, pgp_private_key, pgp_signed,
     // records people keep
-    nmea, mbox, email, vcard, icalendar, srt, vtt, passwd, group,
+    nmea, log, mbox, email, vcard, icalendar, srt, vtt, passwd, group,
     count
 };
 

@@ -1,5 +1,6 @@
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -62,6 +63,34 @@ bool srt_timing(byte_span t) {
                is_digit(at(t, p + 9)) && is_digit(at(t, p + 10)) && is_digit(at(t, p + 11));
     };
     return stamp(0) && bytes_equal(t, 12, " --> ") && stamp(17);
+}
+
+bool digits_at(byte_span t, uint64_t off, uint64_t n) {
+    for (uint64_t i = 0; i < n; ++i)
+        if (!is_digit(at(t, off + i))) return false;
+    return true;
+}
+
+// "HH:MM" at off, as every log stamp has after its date.
+bool clock_at(byte_span t, uint64_t off) {
+    return digits_at(t, off, 2) && at(t, off + 2) == ':' && digits_at(t, off + 3, 2);
+}
+
+// A line that opens with a log's time stamp: an ISO 8601 date and time ("2024-05-01 10:00:00",
+// "2024-05-01T10:00:00Z", either in brackets) or syslog's "May  1 10:00:00". A date alone is
+// not enough: ChangeLogs and tables open their lines with one too.
+bool log_stamp(byte_span t) {
+    const uint64_t o = at(t, 0) == '[' ? 1 : 0;
+    if (digits_at(t, o, 4) && at(t, o + 4) == '-' && digits_at(t, o + 5, 2) && at(t, o + 7) == '-' &&
+        digits_at(t, o + 8, 2))
+        return (at(t, o + 10) == ' ' || at(t, o + 10) == 'T') && clock_at(t, o + 11);
+    static constexpr std::string_view months[] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
+                                                  "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
+    for (std::string_view m : months)
+        if (starts(t, m))
+            return (is_digit(at(t, 4)) || at(t, 4) == ' ') && is_digit(at(t, 5)) && at(t, 6) == ' ' &&
+                   clock_at(t, 7) && at(t, 12) == ':' && digits_at(t, 13, 2);
+    return false;
 }
 
 bool all_digits(byte_span t) {
@@ -194,6 +223,8 @@ struct cues {
     unsigned sh = 0;
     unsigned php = 0;
     unsigned pascal = 0, pascal_strong = 0;
+    unsigned ada = 0, ada_package = 0;
+    unsigned tcl = 0, tcl_strong = 0;
     unsigned vim = 0, vim_strong = 0;
     unsigned css_decl = 0, css_rule = 0, css_strong = 0;
     unsigned sql = 0;
@@ -206,6 +237,7 @@ struct cues {
     unsigned cmake = 0, cmake_strong = 0;
     unsigned po_msgid = 0, po_msgstr = 0;
     unsigned nmea_ok = 0, nmea_like = 0;
+    unsigned log_stamp = 0;
     unsigned troff = 0, troff_th = 0;
     unsigned md_heading = 0, md_subheading = 0, md_fence = 0, md_list = 0, md_link = 0, md_setext = 0,
              md_table = 0, md_emph = 0, rst = 0;
@@ -228,10 +260,130 @@ struct context {
     bool in_scalar = false;    // inside a YAML block scalar ("key: |")
     uint64_t scalar_indent = 0;
     bool in_block_comment = false;
+    bool in_fence = false;  // inside a Markdown code fence, whose code is an example, not the file
     // Inside a CMake "#[[ ... ]]" or Lua "--[[ ... ]]" comment, whose close is "]" then as many
     // '=' as the opening had, then "]".
     bool in_bracket_comment = false;
     unsigned bracket_level = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// One line as the cues read it.
+
+// A bit for each kind of character: a letter of either case, a digit, each ASCII mark, a space,
+// a tab, anything else. A line that lacks one of a text's bits does not hold the text.
+constexpr std::array<uint64_t, 256> char_bits = [] {
+    std::array<uint64_t, 256> table{};
+    for (unsigned c = 0; c < 256; ++c) table[c] = 1ull << 61;
+    for (unsigned c = 'a'; c <= 'z'; ++c) table[c] = table[c - 32] = 1ull << (c - 'a');
+    for (unsigned c = '0'; c <= '9'; ++c) table[c] = 1ull << 26;
+    constexpr std::string_view marks = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    for (std::size_t i = 0; i < marks.size(); ++i) table[static_cast<uint8_t>(marks[i])] = 1ull << (27 + i);
+    table[' '] = 1ull << 59;
+    table['\t'] = 1ull << 60;
+    return table;
+}();
+
+constexpr uint64_t chars_of(std::string_view s) {
+    uint64_t bits = 0;
+    for (char c : s) bits |= char_bits[static_cast<uint8_t>(c)];
+    return bits;
+}
+
+// A text the cues look for anywhere in a line, with its characters' bits worked out when
+// compiled; a single mark is known from the bits alone.
+struct needle {
+    std::string_view text;
+    uint64_t chars;
+    bool by_bits;
+    consteval needle(const char* s)
+        : text(s), chars(chars_of(text)),
+          by_bits(text.size() == 1 && chars != 1ull << 61 && (chars & ((1ull << 27) - 1)) == 0) {}
+};
+
+// The families of line-start cues, a bit each, and the bytes each family's cues can begin with:
+// a line that starts otherwise is not read for them.
+enum : uint32_t {
+    starts_cpp = 1u << 0,
+    starts_c_decl = 1u << 1,
+    starts_python = 1u << 2,
+    starts_perl = 1u << 3,
+    starts_ruby_strong = 1u << 4,
+    starts_ruby = 1u << 5,
+    starts_lua = 1u << 6,
+    starts_js_strong = 1u << 7,
+    starts_js = 1u << 8,
+    starts_ts = 1u << 9,
+    starts_java = 1u << 10,
+    starts_go = 1u << 11,
+    starts_rust = 1u << 12,
+    starts_sh = 1u << 13,
+    starts_pascal_strong = 1u << 14,
+    starts_pascal = 1u << 15,
+    starts_vim_strong = 1u << 16,
+    starts_vim = 1u << 17,
+    starts_css_rule = 1u << 18,
+    starts_sql = 1u << 19,
+    starts_make = 1u << 20,
+    starts_make_directive = 1u << 21,
+    starts_m4 = 1u << 22,
+    starts_ada = 1u << 23,
+};
+
+constexpr std::array<uint32_t, 256> start_families = [] {
+    struct family {
+        uint32_t bit;
+        std::string_view first_bytes;
+    };
+    constexpr family families[] = {
+        {starts_cpp, "nutpvc"},
+        {starts_c_decl, "setvicu"},
+        {starts_python, "dcafiet\"'sp"},
+        {starts_perl, "umps=_1"},
+        {starts_ruby_strong, "raec"},
+        {starts_ruby, "rpmd"},
+        {starts_lua, "lefir"},
+        {starts_js_strong, "me'\"ic"},
+        {starts_js, "faclvdw"},
+        {starts_ts, "eip"},
+        {starts_java, "pi@"},
+        {starts_go, "fit"},
+        {starts_rust, "fpiule#"},
+        {starts_sh, "tfedc"},
+        {starts_pascal_strong, "puei{f"},
+        {starts_pascal, "beiv"},
+        {starts_vim_strong, "efsacnlih"},
+        {starts_vim, "\"ec"},
+        {starts_css_rule, ".#*:[abcdefghijklmnopqrstuvwxyz"},
+        {starts_sql, "cidabpgsCIDABPGS"},
+        {starts_make, ".SAE"},
+        {starts_make_directive, "ied-"},
+        {starts_m4, "dAmLP"},
+        {starts_ada, "wpegst"},
+    };
+    std::array<uint32_t, 256> table{};
+    for (const family& f : families)
+        for (char c : f.first_bytes) table[static_cast<uint8_t>(c)] |= f.bit;
+    return table;
+}();
+
+struct line_view {
+    byte_span line;  // without its terminator and trailing blanks
+    byte_span t;     // without its indent either; never empty
+    int first = -1;  // t's first and last bytes
+    int last = -1;
+    uint64_t chars = 0;     // the char_bits of t's bytes
+    uint32_t families = 0;  // the start_families of t's first byte
+
+    explicit line_view(byte_span trimmed_line) : line(trimmed_line), t(trim_start(trimmed_line)) {
+        if (t.empty()) return;
+        first = t[0];
+        last = t[t.size() - 1];
+        families = start_families[t[0]];
+        for (uint8_t c : t) chars |= char_bits[c];
+    }
+    bool opens(uint32_t family) const { return (families & family) != 0; }
+    bool has(needle n) const { return (chars & n.chars) == n.chars && (n.by_bits || contains(t, n.text)); }
 };
 
 // The level of a bracket opening at p ("[[" is 0, "[==[" is 2); -1 when none stands there.
@@ -251,19 +403,35 @@ bool bracket_closes(byte_span t, unsigned level) {
     return false;
 }
 
-bool prose_line(byte_span t) {
-    if (t.size() < 40 || !is_alpha(at(t, 0))) return false;
+bool prose_line(const line_view& v) {
+    const byte_span t = v.t;
+    if (t.size() < 40 || !is_alpha(v.first)) return false;
     unsigned spaces = 0, letters = 0;
     for (uint8_t c : t) {
         spaces += c == ' ';
         letters += is_alpha(c);
     }
-    const int last = at(t, t.size() - 1);
-    return spaces >= 6 && letters * 10 >= t.size() * 7 && last != ';' && last != '{' && last != ')';
+    return spaces >= 6 && letters * 10 >= t.size() * 7 && v.last != ';' && v.last != '{' && v.last != ')';
 }
 
-void c_family(byte_span t, cues& k) {
-    if (at(t, 0) == '#') {
+
+// A class's static member in JavaScript, "static name = ..." or "static name (...)", or one
+// of its async, get and set methods: one word after "static", where C names a type first.
+bool js_static_member(byte_span t) {
+    if (!starts(t, "static ")) return false;
+    const byte_span rest = tail_span(t, 7);
+    uint64_t i = 0;
+    while (is_ident(at(rest, i))) ++i;
+    if (i == 0) return false;
+    const std::string_view word(reinterpret_cast<const char*>(rest.data()), i);
+    if (word == "async" || word == "get" || word == "set") return true;
+    const uint64_t after = at(rest, i) == ' ' ? i + 1 : i;
+    return at(rest, after) == '(' || (at(rest, after) == '=' && at(rest, after + 1) != '=');
+}
+
+void c_family(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    if (v.first == '#') {
         const byte_span d = trim_start(tail_span(t, 1));
         if (keyword(d, "include") || starts(d, "include<") || starts(d, "include\"")) {
             const byte_span target = trim_start(tail_span(d, 7));
@@ -283,16 +451,20 @@ void c_family(byte_span t, cues& k) {
         }
         return;
     }
-    if (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
-        starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
-        contains(t, "std::") || starts(t, "virtual ") || contains(t, "template<") || contains(t, "template <") ||
-        (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || contains(t, " : public "))) ||
-        ends(t, " override;") || ends(t, " noexcept;") || contains(t, "nullptr") || starts(t, "constexpr "))
+    if ((v.opens(starts_cpp) &&
+         (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
+          starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
+          starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
+          starts(t, "constexpr "))) ||
+        v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
+        (v.last == ';' && (ends(t, " override;") || ends(t, " noexcept;"))))
         ++k.cpp;
     static constexpr std::string_view decls[] = {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
         "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
     };
+    if (!v.opens(starts_c_decl)) return;
+    if (js_static_member(t)) return;
     for (std::string_view d : decls)
         if (starts(t, d)) {
             ++k.c_decl;
@@ -300,152 +472,210 @@ void c_family(byte_span t, cues& k) {
         }
 }
 
-void scripting(byte_span t, cues& k) {
-    const bool colon_end = ends(t, ":");
+
+void scripting(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    const bool colon_end = v.last == ':';
     // Python
-    if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end &&
-        !contains(t, "{"))
-        ++k.py_strong;
-    else if ((keyword(t, "def") || starts(t, "async def ")) && contains(t, ") -> ") && ends(t, ": ..."))
-        ++k.py_strong;
-    else if (keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\""))
-        ++k.py_strong;
-    else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
-             (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
-        ++k.py_strong;
-    else if (keyword(t, "import") && !ends(t, ";") && !contains(t, " from ") && !contains(t, "{") &&
-             !contains(t, "\"") && !contains(t, "'") && !contains(t, "("))
-        ++k.py;
-    else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
-        ++k.py;
+    if (v.opens(starts_python)) {
+        if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
+            ++k.py_strong;
+        else if ((keyword(t, "def") || starts(t, "async def ")) && v.has(") -> ") && ends(t, ": ..."))
+            ++k.py_strong;
+        else if (keyword(t, "from") && v.has(" import ") && !v.has("'") && !v.has("\""))
+            ++k.py_strong;
+        else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
+                 (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
+            ++k.py_strong;
+        else if (keyword(t, "import") && !ends(t, ";") && !v.has(" from ") && !v.has("{") && !v.has("\"") &&
+                 !v.has("'") && !v.has("("))
+            ++k.py;
+        else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
+            ++k.py;
+    }
 
     // Perl
-    if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
-        starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && contains(t, "::") && ends(t, ";")))
-        ++k.perl_strong;
-    else if ((keyword(t, "use") && ends(t, ";") && !contains(t, "std::") && !contains(t, "crate::") &&
-              !contains(t, "super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
-             (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
-             equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
-        ++k.perl;
+    if (v.opens(starts_perl)) {
+        if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
+            starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")))
+            ++k.perl_strong;
+        else if ((keyword(t, "use") && ends(t, ";") && !v.has("std::") && !v.has("crate::") &&
+                  !v.has("super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
+                 (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
+                 equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
+            ++k.perl;
+    }
 
     // Ruby and Lua, which share "end"
     if (equals(t, "end")) ++k.end_kw;
-    if (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
-        keyword(t, "elsif") || contains(t, " do |") || (keyword(t, "class") && contains(t, " < ") && !ends(t, "{")))
+    if ((v.opens(starts_ruby_strong) &&
+         (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
+          keyword(t, "elsif") || (keyword(t, "class") && v.has(" < ") && !ends(t, "{")))) ||
+        v.has(" do |"))
         ++k.ruby_strong;
-    else if (starts(t, "require '") || starts(t, "puts ") ||
-             (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-             (keyword(t, "def") && !colon_end && !contains(t, "{") && !contains(t, "=") && !contains(t, "->") &&
-              !ends(t, "...") && !ends(t, "\\")))
+    else if (v.opens(starts_ruby) &&
+             (starts(t, "require '") || starts(t, "puts ") ||
+              (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
+              (keyword(t, "def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
+               !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
-    if ((keyword(t, "local") && (starts(t, "local function ") || contains(t, " = "))) || keyword(t, "elseif") ||
-        (keyword(t, "function") && !contains(t, "{") && (contains(t, ".") || contains(t, ":")) && ends(t, ")")))
-        ++k.lua_strong;
-    else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
-        ++k.lua;
+    if (v.opens(starts_lua)) {
+        if ((keyword(t, "local") && (starts(t, "local function ") || v.has(" = "))) || keyword(t, "elseif") ||
+            (keyword(t, "function") && !v.has("{") && (v.has(".") || v.has(":")) && ends(t, ")")))
+            ++k.lua_strong;
+        else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
+            ++k.lua;
+    }
 
     // JavaScript and TypeScript
-    if (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
-        equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
-        starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
-        (keyword(t, "import") && contains(t, " from ") && (contains(t, "'") || contains(t, "\""))) ||
-        starts(t, "console.log("))
+    if (v.opens(starts_js_strong) &&
+        (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
+         equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
+         starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
+         (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log(")))
         ++k.js_strong;
-    else if ((keyword(t, "function") && contains(t, "(") && (ends(t, "{") || ends(t, ")"))) ||
-             starts(t, "async function ") ||
-             ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && contains(t, " = ") &&
-              ends(t, ";")) ||
-             contains(t, "require(") || contains(t, ") => {") || starts(t, "document.") || starts(t, "window."))
+    else if ((v.opens(starts_js) &&
+              ((keyword(t, "function") && v.has("(") && (ends(t, "{") || ends(t, ")"))) ||
+               starts(t, "async function ") ||
+               ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && v.has(" = ") && ends(t, ";")) ||
+               starts(t, "document.") || starts(t, "window."))) ||
+             v.has("require(") || v.has(") => ") ||
+             // The styles that leave out semicolons still declare and wait in their own words.
+             ((keyword(t, "const") || keyword(t, "let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
+              !v.has(":=")) ||
+             keyword(t, "await") || v.has(" === ") || v.has(" !== "))
         ++k.js;
-    if (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
-        (keyword(t, "interface") && ends(t, "{")) || contains(t, ": string;") || contains(t, ": number;") ||
-        contains(t, ": boolean;") || contains(t, "): void") || starts(t, "private readonly "))
+    if ((v.opens(starts_ts) &&
+         (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
+          (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) ||
+        v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void"))
         ++k.ts;
 
     // Java
-    if (keyword(t, "package") && ends(t, ";") && !contains(t, "::"))
-        ++k.java_strong;
-    else if ((keyword(t, "import") && ends(t, ";") && contains(t, ".") && !contains(t, "'") &&
-              !contains(t, "\"") && !contains(t, "{")) ||
-             starts(t, "public class ") || starts(t, "public final class ") ||
-             starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
-             starts(t, "private static final ") || starts(t, "public static void main"))
-        ++k.java;
+    if (v.opens(starts_java)) {
+        if (keyword(t, "package") && ends(t, ";") && !v.has("::"))
+            ++k.java_strong;
+        else if ((keyword(t, "import") && ends(t, ";") && v.has(".") && !v.has("'") && !v.has("\"") &&
+                  !v.has("{")) ||
+                 starts(t, "public class ") || starts(t, "public final class ") ||
+                 starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
+                 starts(t, "private static final ") || starts(t, "public static void main"))
+            ++k.java;
+    }
 
     // Go
-    if (keyword(t, "package")) {
+    if (v.first == 'p' && keyword(t, "package")) {
         const byte_span name = leading_word(trim_start(tail_span(t, 8)));
         if (!name.empty() && 8 + name.size() == t.size()) ++k.go_package;
     }
-    if ((keyword(t, "func") && contains(t, "(")) || equals(t, "import (") || starts(t, "import \"") ||
-        (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {"))))
+    if (v.opens(starts_go) &&
+        ((keyword(t, "func") && v.has("(")) || equals(t, "import (") || starts(t, "import \"") ||
+         (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {")))))
         ++k.go;
 
     // Rust
-    if (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
-        starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
-        starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
-        starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use "))
+    if (v.opens(starts_rust) &&
+        (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
+         starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
+         starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
+         starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use ")))
         ++k.rust;
 
     // Shell without a #! line
-    if (ends(t, "; then") || equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
-        ends(t, "; do") || (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))
+    if ((v.last == 'n' && ends(t, "; then")) || (v.last == 'o' && ends(t, "; do")) ||
+        (v.opens(starts_sh) &&
+         (equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
+          (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))))
         ++k.sh;
 
-    if (starts(t, "<?php")) ++k.php;
+    if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
     // Pascal
-    if ((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";"))
+    if (v.opens(starts_pascal_strong) &&
+        (((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";")) ||
+         equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
+         ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && v.has(")"))))
         ++k.pascal_strong;
-    else if (equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
-             ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && contains(t, ")")))
-        ++k.pascal_strong;
-    else if (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface"))
+    else if (v.opens(starts_pascal) &&
+             (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface")))
         ++k.pascal;
 
+    // Ada: a package's opening line is its own; context clauses, pragmas and the closing words
+    // of its blocks are not Pascal's. Its declarations look like Pascal's and are counted there.
+    if (v.opens(starts_ada)) {
+        if (keyword(t, "package") && !ends(t, ";") && (ends(t, " is") || ends(t, " with") || starts(t, "package body ")))
+            ++k.ada_package;
+        else if (keyword(t, "package") && v.has(" is new "))
+            ++k.ada_package;
+        else if ((keyword(t, "with") && ends(t, ";") && !v.has("(") && !v.has("=")) || starts(t, "pragma ") ||
+                 equals(t, "end if;") || equals(t, "end loop;") || equals(t, "end record;") ||
+                 equals(t, "end case;") || keyword(t, "subtype") || keyword(t, "generic") ||
+                 (keyword(t, "type") && v.has(" is ")))
+            ++k.ada;
+    }
+
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
-    if (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
-        keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
-        starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
-        starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") || starts(t, "hi def link "))
+    if (v.opens(starts_vim_strong) &&
+        (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
+         keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
+         starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
+         starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
+         starts(t, "hi def link ")))
         ++k.vim_strong;
-    else if ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
-             equals(t, "endwhile") || keyword(t, "call"))
+    else if (v.opens(starts_vim) &&
+             ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
+              equals(t, "endwhile") || keyword(t, "call")))
         ++k.vim;
 }
 
-void css_and_sql(byte_span line, byte_span t, cues& k) {
-    if (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
-        starts(t, "@keyframes ") || starts(t, "@supports "))
+
+void css_and_sql(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    if (v.first == '@' &&
+        (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
+         starts(t, "@keyframes ") || starts(t, "@supports ")))
         ++k.css_strong;
-    if (indent_of(line) > 0 && ends(t, ";")) {
+    if (v.last == ';' && indent_of(v.line) > 0) {
         uint64_t i = 0;
         while ((at(t, i) >= 'a' && at(t, i) <= 'z') || at(t, i) == '-') ++i;
-        if (i > 1 && at(t, i) == ':' && !contains(t, "(") ) ++k.css_decl;
-        else if (i > 1 && at(t, i) == ':' && (contains(t, "url(") || contains(t, "rgb"))) ++k.css_decl;
+        if (i > 1 && at(t, i) == ':' && !v.has("(")) ++k.css_decl;
+        else if (i > 1 && at(t, i) == ':' && (v.has("url(") || v.has("rgb"))) ++k.css_decl;
     }
-    if (ends(t, "{") && !contains(t, "(") && !contains(t, "=") && !contains(t, ";")) {
-        const int c = at(t, 0);
-        if (c == '.' || c == '#' || c == '*' || c == ':' || c == '[' || (c >= 'a' && c <= 'z')) ++k.css_rule;
+    // A selector holds no brace but the one that opens its block; Tcl's "proc name {args} {" does.
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && v.opens(starts_css_rule) &&
+        find_byte(t, 0, '{') + 1 == t.size())
+        ++k.css_rule;
+    // Tcl: its procedures and namespaces, and the commands every script uses.
+    if (v.first == 'p' || v.first == 'n') {
+        if ((keyword(t, "proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
+            starts(t, "namespace eval ") || starts(t, "package require "))
+            ++k.tcl_strong;
+        else if (keyword(t, "puts") && !v.has("("))
+            ++k.tcl;
+    } else if (v.first == 's' || v.first == 'f' || v.first == 'i' || v.first == 'v') {
+        if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
+            (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
+            (keyword(t, "variable") && !v.has("=") && !v.has(";")))
+            ++k.tcl;
     }
-    static constexpr std::string_view sql_starts[] = {
+    static constexpr std::string_view sql_statements[] = {
         "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
         "CREATE DATABASE", "CREATE SCHEMA", "CREATE SEQUENCE", "CREATE OR REPLACE", "CREATE TYPE",
         "CREATE FUNCTION", "INSERT INTO", "DROP TABLE", "ALTER TABLE", "BEGIN TRANSACTION", "PRAGMA ",
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
     };
-    for (std::string_view s : sql_starts)
+    if (!v.opens(starts_sql)) return;
+    for (std::string_view s : sql_statements)
         if (starts_nocase(t, s)) {
             ++k.sql;
             break;
         }
 }
 
-void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
+void documents(const line_view& v, const context& ctx, cues& k) {
+    const byte_span line = v.line, t = v.t;
     // TeX
-    if (at(t, 0) == '\\') {
+    if (v.first == '\\') {
         if (starts(t, "\\documentclass")) ++k.tex_class;
         else if (starts(t, "\\documentstyle")) ++k.latex209;
         else if (starts(t, "\\begin{") || starts(t, "\\usepackage") || starts(t, "\\section") ||
@@ -492,19 +722,21 @@ void documents(byte_span line, byte_span t, const context& ctx, cues& k) {
         }
     }
     if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
-    if (contains(t, "](") && contains(t, "[")) ++k.md_link;
+    if (v.has("](") && v.has("[")) ++k.md_link;
     if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && indent_of(line) < 4) ++k.md_list;
-    if (at(t, 0) == '|' && ends(t, "|") && (contains(t, "---") || contains(t, " | "))) ++k.md_table;
-    if (contains(t, "**") || contains(t, "`")) ++k.md_emph;
+    if (v.first == '|' && v.last == '|' && (v.has("---") || v.has(" | "))) ++k.md_table;
+    if (v.has("**") || v.has("`")) ++k.md_emph;
     if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
         bool underline = true;
         for (uint8_t c : t) underline = underline && c == t[0];
         if (underline && at(ctx.previous, 0) != '-' && at(ctx.previous, 0) != '=') ++k.md_setext;
     }
-    if (starts(t, ".. ") && (ends(t, "::") || contains(t, ":: ") || starts(t, ".. _"))) ++k.rst;
+    if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
 }
 
-void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
+
+void build_files(const line_view& v, context& ctx, cues& k) {
+    const byte_span line = v.line, t = v.t;
     // Makefiles
     if (at(line, 0) == '\t') {
         if (ctx.after_rule) ++k.make_recipe;
@@ -526,41 +758,49 @@ void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
         } else if (i > 0 && c == '=') {
             ++k.make_assign;
         }
-        if (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") || starts(t, ".PRECIOUS") ||
-            starts(t, ".INTERMEDIATE") || contains(t, "_SOURCES =") || contains(t, "_PROGRAMS =") ||
-            contains(t, "_LTLIBRARIES =") || starts(t, "SUBDIRS =") || starts(t, "AUTOMAKE_OPTIONS") ||
-            starts(t, "EXTRA_DIST ="))
+        if ((v.opens(starts_make) &&
+             (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") ||
+              starts(t, ".PRECIOUS") || starts(t, ".INTERMEDIATE") || starts(t, "SUBDIRS =") ||
+              starts(t, "AUTOMAKE_OPTIONS") || starts(t, "EXTRA_DIST ="))) ||
+            v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES ="))
             ++k.make_strong;
-        if (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
-            equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
-            starts(t, "-include "))
+        if (v.opens(starts_make_directive) &&
+            (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
+             equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
+             starts(t, "-include ")))
             ++k.make_directive;
     }
     // CMake: commands are words before a parenthesis, in any case.
-    static constexpr std::string_view cmake_commands[] = {
-        "project(", "add_executable(", "add_library(", "target_link_libraries(", "target_include_directories(",
-        "find_package(", "add_subdirectory(", "set(", "option(", "install(", "include(", "if(", "endif(",
-        "foreach(", "endforeach(", "message(", "add_definitions(", "add_custom_target(", "add_custom_command(",
-        "target_compile_options(", "target_compile_definitions(", "set_target_properties(", "add_test(",
-        "configure_file(", "include_directories(", "link_directories(", "file(", "function(", "endfunction(",
-        "macro(", "endmacro(", "else(", "elseif(", "list(", "string(", "get_filename_component(",
-    };
-    if (starts_nocase(t, "cmake_minimum_required(") || starts_nocase(t, "cmake_policy(")) {
-        ++k.cmake_strong;
-    } else {
-        for (std::string_view c : cmake_commands)
-            if (starts_nocase(t, c)) {
-                ++k.cmake;
-                break;
-            }
+    if (at(t, leading_word(t).size()) == '(') {
+        static constexpr std::string_view cmake_commands[] = {
+            "project(", "add_executable(", "add_library(", "target_link_libraries(",
+            "target_include_directories(", "find_package(", "add_subdirectory(", "set(", "option(", "install(",
+            "include(", "if(", "endif(", "foreach(", "endforeach(", "message(", "add_definitions(",
+            "add_custom_target(", "add_custom_command(", "target_compile_options(",
+            "target_compile_definitions(", "set_target_properties(", "add_test(", "configure_file(",
+            "include_directories(", "link_directories(", "file(", "function(", "endfunction(", "macro(",
+            "endmacro(", "else(", "elseif(", "list(", "string(", "get_filename_component(",
+        };
+        if (starts_nocase(t, "cmake_minimum_required(") || starts_nocase(t, "cmake_policy(")) {
+            ++k.cmake_strong;
+        } else {
+            for (std::string_view c : cmake_commands)
+                if (starts_nocase(t, c)) {
+                    ++k.cmake;
+                    break;
+                }
+        }
     }
     // M4 and autoconf
-    if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
-        starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
+    if (v.opens(starts_m4) &&
+        (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
+         starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`")))
         ++k.m4;
     // gettext
-    if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
-    if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
+    if (v.first == 'm') {
+        if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
+        if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
+    }
     // diff
     if (starts(line, "--- ")) {
         ctx.after_minus = true;
@@ -575,7 +815,8 @@ void build_files(byte_span line, byte_span t, context& ctx, cues& k) {
     ctx.after_minus = false;
 }
 
-void structured(byte_span line, byte_span t, context& ctx, cues& k) {
+void structured(const line_view& v, context& ctx, cues& k) {
+    const byte_span line = v.line, t = v.t;
     const uint64_t indent = indent_of(line);
     // YAML
     if (ctx.in_scalar && (indent > ctx.scalar_indent)) {
@@ -612,7 +853,7 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
                     ctx.in_scalar = true;
                     ctx.scalar_indent = indent;
                 }
-                if (ends(t, ";") || ends(t, "{")) ++k.yaml_other;
+                if (v.last == ';' || v.last == '{') ++k.yaml_other;
             } else if (!list) {
                 ++k.yaml_other;
             }
@@ -627,15 +868,15 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
         }
     }
     // INI and TOML
-    if (at(t, 0) == '[' && ends(t, "]") && t.size() > 2) {
+    if (v.first == '[' && v.last == ']' && t.size() > 2) {
         if (starts(t, "[[") && ends(t, "]]")) ++k.toml_table_array;
-        else if (!contains(t, "=") && !contains(t, ",")) ++k.ini_section;
+        else if (!v.has("=") && !v.has(",")) ++k.ini_section;
         else ++k.ini_other;
         if (k.first_section.empty()) k.first_section = t;
-    } else if (at(t, 0) == ';') {
+    } else if (v.first == ';') {
         ++k.ini_semicolon;
     } else {
-        const uint64_t eq = find_byte(t, 0, '=');
+        const uint64_t eq = v.has("=") ? find_byte(t, 0, '=') : t.size();
         if (eq < t.size() && eq > 0) {
             const byte_span key = trim(sub_span(t, 0, eq));
             bool plain_key = !key.empty();
@@ -655,30 +896,41 @@ void structured(byte_span line, byte_span t, context& ctx, cues& k) {
         }
     }
     // passwd and group
-    const unsigned fields = field_count(t);
+    const unsigned fields = v.has(":") ? field_count(t) : 1;
     if (fields == 7 && all_digits(field(t, 2)) && all_digits(field(t, 3)))
         ++k.passwd;
-    else if (fields == 4 && all_digits(field(t, 2)) && !contains(t, " "))
+    else if (fields == 4 && all_digits(field(t, 2)) && !v.has(" "))
         ++k.group;
     else
         ++k.colon_other;
+    if ((is_digit(v.first) || v.first == '[' || (v.first >= 'A' && v.first <= 'S' && at(t, 3) == ' ')) && log_stamp(t))
+        ++k.log_stamp;
     // NMEA
-    if (at(t, 0) == '$' || at(t, 0) == '!') {
+    if (v.first == '$' || v.first == '!') {
         ++k.nmea_like;
         if (nmea_sentence(t)) ++k.nmea_ok;
     }
 }
 
+// A Markdown fence: three backticks and at most a language's name, which a docstring that
+// quotes code in backticks does not look like.
+bool code_fence(byte_span t) {
+    if (!starts(t, "```")) return false;
+    for (uint64_t i = 3; i < t.size(); ++i)
+        if (!is_alnum(t[i]) && t[i] != '-' && t[i] != '+' && t[i] != '_' && t[i] != '.') return false;
+    return true;
+}
+
 void walk(byte_span body, bool cut, cues& k) {
     line_walker lines(body);
-    byte_span line;
+    byte_span raw;
     context ctx;
-    while (k.lines < max_lines && lines.next(line)) {
+    while (k.lines < max_lines && lines.next(raw)) {
         // A line the window cut short may end anywhere; it is no evidence against a form.
         if (cut && !lines.terminated()) break;
         ++k.lines;
-        line = trim_end(line);
-        const byte_span t = trim_start(line);
+        const line_view v(trim_end(raw));
+        const byte_span line = v.line, t = v.t;
         if (t.empty()) {
             ++k.blank;
             ctx.previous_blank = true;
@@ -687,7 +939,7 @@ void walk(byte_span body, bool cut, cues& k) {
         }
         ++k.nonblank;
         if (k.first.empty()) k.first = line;
-        if (prose_line(t)) ++k.prose;
+        if (prose_line(v)) ++k.prose;
 
         if (ctx.in_bracket_comment) {
             ++k.block_comment;
@@ -714,28 +966,30 @@ void walk(byte_span body, bool cut, cues& k) {
         // Comments of the C family hide code-like words.
         if (ctx.in_block_comment) {
             ++k.block_comment;
-            if (contains(t, "*/")) ctx.in_block_comment = false;
+            if (v.has("*/")) ctx.in_block_comment = false;
             ctx.previous = line;
             ctx.previous_blank = false;
             continue;
         }
-        if (starts(t, "/*")) {
+        if (code_fence(t)) ctx.in_fence = !ctx.in_fence;
+        if (ctx.in_fence) {
+        } else if (starts(t, "/*")) {
             ++k.block_comment;
-            ctx.in_block_comment = !contains(t, "*/");
+            ctx.in_block_comment = !v.has("*/");
         } else if (starts(t, "//")) {
             ++k.line_comment;
         } else {
-            if (ends(t, ";")) ++k.semicolon;
-            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || ends(t, "{")) ++k.brace;
-            c_family(t, k);
-            scripting(t, k);
-            css_and_sql(line, t, k);
+            if (v.last == ';') ++k.semicolon;
+            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
+            c_family(v, k);
+            scripting(v, k);
+            css_and_sql(v, k);
         }
-        const bool hash_comment = at(t, 0) == '#';
+        const bool hash_comment = v.first == '#';
         if (hash_comment) ++k.comment;
-        documents(line, t, ctx, k);
-        build_files(line, t, ctx, k);
-        if (!hash_comment) structured(line, t, ctx, k);
+        documents(v, ctx, k);
+        build_files(v, ctx, k);
+        if (!hash_comment) structured(v, ctx, k);
         ctx.previous = line;
         ctx.previous_blank = false;
     }
@@ -862,7 +1116,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
              ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
              : 0,
          nullptr},
-        {text_kind::pascal, 3 * k.pascal_strong + k.pascal, nullptr},
+        // A package line makes it Ada, whose subprogram declarations Pascal's cues count too.
+        {text_kind::pascal, k.ada_package > 0 ? 0 : 3 * k.pascal_strong + k.pascal, nullptr},
+        {text_kind::tcl, k.tcl_strong > 0 ? 3 * k.tcl_strong + k.tcl : 0, nullptr},
+        {text_kind::ada, k.ada_package > 0 ? 6 * k.ada_package + 2 * k.ada + 3 * k.pascal_strong + k.pascal : 0, nullptr},
         {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
@@ -914,6 +1171,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     // Tables.
     const text_kind table = delimited(body, cut);
     if (table != text_kind::plain && k.brace == 0 && k.semicolon * 2 < k.nonblank) return found(table);
+
+    // Logs: a time stamp opens nearly every line.
+    if (k.log_stamp >= 3 && k.log_stamp * 10 >= k.nonblank * 8) return found(text_kind::log);
 
     // INI and TOML.
     if (k.ini_kv >= 1 && k.ini_other == 0 && (k.ini_section + k.toml_table_array) >= 1) {

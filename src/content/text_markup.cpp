@@ -181,7 +181,7 @@ constexpr dialect_by_root dialects[] = {
     {"smil", "", text_kind::smil},
     {"math", "MathML", text_kind::mathml},
     {"opml", "", text_kind::opml},
-    {"interface", "", text_kind::glade},
+    {"interface", "", text_kind::gtk_builder},
     {"glade-interface", "", text_kind::glade},
     {"ui", "", text_kind::qt_ui},
     {"policyconfig", "", text_kind::polkit},

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "content/text_util.h"
+
 namespace {
 
 // printable: the bytes of most lines, which the walk passes with one test; layout: the other
@@ -66,50 +68,54 @@ struct byte_pass {
     bool has_high = false;
     bool has_c1 = false;  // bytes 0x80 to 0x9f, which no ISO-8859 text holds
     utf8_state utf8;
-    line_stats bytes_lines;  // line lengths counted in bytes
-    uint64_t longest_chars = 0;  // in UTF-8 characters
+    line_stats lines;
+    uint64_t longest_bytes = 0;  // the longest line in bytes
+    uint64_t longest_chars = 0;  // and in UTF-8 characters
 };
 
-// Counts classes, validates UTF-8 and measures lines, all in one walk.
+// Counts classes, validates UTF-8 and measures lines, all in one walk. Most words of a text are
+// printable ASCII, tabs and LFs, which pass eight bytes at a time; any other byte, and every byte
+// while a CR or a UTF-8 sequence waits, goes through the byte-wise state.
 byte_pass pass_bytes(byte_span s, bool cut) {
+    using namespace text_util;
     byte_pass p;
-    line_stats& lines = p.bytes_lines;
+    line_stats& lines = p.lines;
     uint64_t line_bytes = 0, line_continuations = 0;
     bool pending_cr = false;
     // Set while a CR or an unfinished UTF-8 sequence waits for the next byte.
     bool attention = false;
     auto end_line = [&] {
-        if (line_bytes > lines.longest) lines.longest = line_bytes;
+        if (line_bytes > p.longest_bytes) p.longest_bytes = line_bytes;
         if (line_bytes - line_continuations > p.longest_chars) p.longest_chars = line_bytes - line_continuations;
         line_bytes = line_continuations = 0;
     };
-    for (uint8_t b : s) {
+    auto one_byte = [&](uint8_t b) {
         if (byte_classes[b] == printable && !attention) {
             ++line_bytes;
-            continue;
+            return;
         }
         attention = false;
         if (pending_cr && b != '\n') {
-            ++lines.cr;
+            lines.cr = true;
             pending_cr = false;
         }
         if (b == '\n') {
             if (p.utf8.valid && p.utf8.need > 0) p.utf8.valid = false;
             if (pending_cr) {
-                ++lines.crlf;
+                lines.crlf = true;
                 pending_cr = false;
             } else {
-                ++lines.lf;
+                lines.lf = true;
                 end_line();
             }
-            continue;
+            return;
         }
         if (b == '\r') {
             if (p.utf8.valid && p.utf8.need > 0) p.utf8.valid = false;
             pending_cr = true;
             attention = true;
             end_line();
-            continue;
+            return;
         }
         const uint8_t cls = byte_classes[b];
         if (cls == never) {
@@ -129,12 +135,70 @@ byte_pass pass_bytes(byte_span s, bool cut) {
         }
         ++line_bytes;
         if ((b & 0xc0) == 0x80) ++line_continuations;
+    };
+    // Runs of plain blocks are measured in locals of their own, from where the current line
+    // starts. A line that ends in a plain block is measured at the block's first LF; those
+    // between its LFs are shorter than a block, far below the limit of a long line.
+    uint64_t i = 0;
+    text_block block;
+    while (load_text_block(s, i, block)) {
+        if (attention || block.other != 0) {
+            for (uint8_t b : sub_span(s, i, text_block_size)) one_byte(b);
+            i += text_block_size;
+            continue;
+        }
+        uint64_t start = i - line_bytes, continuations = line_continuations, longest = p.longest_bytes,
+                 longest_chars = p.longest_chars;
+        uint32_t lfs = 0;
+        do {
+            const uint32_t lf = block.lf;
+            const bool ends = lf != 0;
+            const uint64_t ended = i + static_cast<unsigned>(std::countr_zero(lf)) - start;
+            longest = ends && ended > longest ? ended : longest;
+            longest_chars = ends && ended - continuations > longest_chars ? ended - continuations : longest_chars;
+            continuations = ends ? 0 : continuations;
+            start = ends ? i + static_cast<unsigned>(32 - std::countl_zero(lf)) : start;
+            lfs |= lf;
+            i += text_block_size;
+        } while (load_text_block(s, i, block) && block.other == 0);
+        line_bytes = i - start;
+        line_continuations = continuations;
+        p.longest_bytes = longest;
+        p.longest_chars = longest_chars;
+        lines.lf = lines.lf || lfs != 0;
     }
-    if (pending_cr && !cut) ++lines.cr;
+    for (uint8_t b : tail_span(s, i)) one_byte(b);
+    if (pending_cr && !cut) lines.cr = true;
     end_line();
     // A sequence cut by the end of the window is no fault; one cut by the end of the file is.
     if (p.utf8.need > 0 && !cut) p.utf8.valid = false;
     return p;
+}
+
+uint64_t long_line(uint64_t longest) { return longest > long_line_limit ? longest : 0; }
+
+// Whether s holds nothing but printable ASCII, tabs and LFs, in lines no longer than the limit,
+// as the blocks' masks tell without measuring a line; lf tells whether an LF came. A line longer
+// than the limit spans this many whole blocks without an LF at least.
+constexpr uint64_t long_line_blocks = (long_line_limit + 1 - 2 * (text_util::text_block_size - 1)) /
+                                      text_util::text_block_size;
+
+bool plain_short_lines(byte_span s, bool& lf) {
+    using namespace text_util;
+    bool plain = true, block_lf = false, any_lf = false;
+    uint64_t run = 0, longest_run = 0, i = 0;
+    for (; load_plain_block(s, i, plain, block_lf); i += text_block_size) {
+        if (!plain) return false;
+        any_lf = any_lf || block_lf;
+        run = block_lf ? 0 : run + 1;
+        longest_run = run > longest_run ? run : longest_run;
+    }
+    for (uint8_t c : tail_span(s, i)) {
+        if (c == '\n') any_lf = true;
+        else if (byte_classes[c] != printable) return false;
+    }
+    lf = any_lf;
+    return longest_run < long_line_blocks;
 }
 
 struct wide_form {
@@ -153,14 +217,14 @@ constexpr wide_form utf32be{4, true, text_encoding::utf32be};
 bool looks_wide(byte_span s, const wide_form& form) {
     const uint64_t n = s.size() / form.unit;
     if (n < 2) return false;
-    uint64_t ascii_units = 0;
+    uint64_t other_units = 0;
     for (uint64_t i = 0; i < n; ++i) {
         uint64_t v = 0;
         if (!load_uint(s, i * form.unit, form.unit, form.big_endian, v)) break;
         if (v == 0) return false;
-        if (text_char(static_cast<uint32_t>(v))) ++ascii_units;
+        if (!text_char(static_cast<uint32_t>(v)) && ++other_units * 4 > n) return false;
     }
-    return ascii_units * 4 >= n * 3;
+    return true;
 }
 
 // Decodes the wide text into scratch as UTF-8. False when it is no text: NUL characters,
@@ -222,8 +286,8 @@ bool transcode(byte_span s, const wide_form& form, bool cut, std::span<uint8_t> 
     out.body = sub_span(byte_span(scratch.data(), scratch.size()), 0, written);
     out.cut = cut || full;
     const byte_pass p = pass_bytes(out.body, out.cut);
-    out.lines = p.bytes_lines;
-    out.lines.longest = p.longest_chars;
+    out.lines = p.lines;
+    out.lines.long_line = long_line(p.longest_chars);
     return true;
 }
 
@@ -244,6 +308,12 @@ bool scan_text(byte_span window, uint64_t size, std::span<uint8_t> scratch, text
         out.bom = true;
         return transcode(tail_span(window, bom_length), *bom_form, cut, scratch, out);
     }
+    // Most texts are plain ASCII in short lines, which one look at each block tells.
+    if (!bytes_equal(window, 0, "\xef\xbb\xbf") && plain_short_lines(window, out.lines.lf)) {
+        out.body = window;
+        out.cut = cut;
+        return true;
+    }
     if (find_byte(window, 0, 0) < window.size()) {
         for (const wide_form* form : {&utf32le, &utf32be, &utf16le, &utf16be})
             if (looks_wide(window, *form)) return transcode(window, *form, cut, scratch, out);
@@ -256,18 +326,20 @@ bool scan_text(byte_span window, uint64_t size, std::span<uint8_t> scratch, text
     if (p.has_nul || p.controls > controls_tolerated(window.size())) return false;
     out.body = body;
     out.cut = cut;
-    out.lines = p.bytes_lines;
+    out.lines = p.lines;
+    out.lines.long_line = long_line(p.longest_bytes);
     if (!p.has_high && !utf8_bom) {
         out.encoding = text_encoding::ascii;
     } else if (p.utf8.valid) {
         out.encoding = text_encoding::utf8;
         out.bom = utf8_bom;
-        out.lines.longest = p.longest_chars;
+        out.lines.long_line = long_line(p.longest_chars);
     } else {
         // Not UTF-8: a legacy 8-bit text, read from the whole window, BOM-like bytes included.
         const byte_pass whole = utf8_bom ? pass_bytes(window, cut) : p;
         out.body = window;
-        out.lines = whole.bytes_lines;
+        out.lines = whole.lines;
+        out.lines.long_line = long_line(whole.longest_bytes);
         out.encoding = whole.has_c1 ? text_encoding::ext8 : text_encoding::iso8859;
     }
     return true;

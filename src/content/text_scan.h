@@ -10,11 +10,17 @@
 
 enum class text_encoding : uint8_t { ascii, utf8, iso8859, ext8, utf16le, utf16be, utf32le, utf32be };
 
+// file(1)'s limit for an ordinary line; the description names longer ones.
+inline constexpr uint64_t long_line_limit = 300;
+
 struct line_stats {
-    uint64_t lf = 0;    // LF alone
-    uint64_t cr = 0;    // CR alone
-    uint64_t crlf = 0;
-    uint64_t longest = 0;  // characters in the longest line, terminator excluded
+    // Which terminators end the lines.
+    bool lf = false;    // LF alone
+    bool cr = false;    // CR alone
+    bool crlf = false;
+    // Characters in the longest line, terminator excluded, when it is longer than the limit;
+    // 0 when no line is.
+    uint64_t long_line = 0;
     bool escapes = false;  // ESC, as terminal colour sequences have
     bool overstriking = false;  // backspace, as nroff's bold and underline have
 };

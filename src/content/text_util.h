@@ -2,12 +2,86 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/bytes.h"
 
 namespace text_util {
+
+// Thirty-two bytes of a text at once, in the compiler's portable vectors (SSE2, NEON, or words
+// where there are none). Each lane of a comparison is all ones or all zeros; a mask takes a bit
+// per byte, byte k's in bit k.
+inline constexpr uint64_t text_block_size = 32;
+
+typedef int8_t text_lane_mask __attribute__((vector_size(16)));
+
+inline uint32_t lane_bits(text_lane_mask lanes) {
+#if defined(__SSE2__)
+    return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
+#else
+    uint64_t words[2];
+    std::memcpy(words, &lanes, 16);
+    if constexpr (std::endian::native != std::endian::little) {
+        words[0] = __builtin_bswap64(words[0]);
+        words[1] = __builtin_bswap64(words[1]);
+    }
+    auto gather = [](uint64_t w) {
+        return static_cast<uint32_t>((((w >> 7) & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+    };
+    return gather(words[0]) | gather(words[1]) << 8;
+#endif
+}
+
+// The LFs of the block, and the bytes other than printable ASCII, tabs and LFs.
+struct text_block {
+    uint32_t lf = 0;
+    uint32_t other = 0;
+};
+
+inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
+    if (!fits(s, off, text_block_size)) return false;
+    text_lane_mask half[2];
+    std::memcpy(&half[0], s.data() + off, 16);
+    std::memcpy(&half[1], s.data() + off + 16, 16);
+    // As signed bytes, the controls and the bytes from 0x80 up are those below 0x20.
+    const auto lf0 = half[0] == '\n', lf1 = half[1] == '\n';
+    const auto other0 = (half[0] == 0x7f) | ((half[0] < 0x20) & ~(lf0 | (half[0] == '\t')));
+    const auto other1 = (half[1] == 0x7f) | ((half[1] < 0x20) & ~(lf1 | (half[1] == '\t')));
+    out.lf = lane_bits(lf0) | lane_bits(lf1) << 16;
+    out.other = lane_bits(other0) | lane_bits(other1) << 16;
+    return true;
+}
+
+// Whether the block is printable ASCII, tabs and LFs alone, and whether it holds an LF.
+inline bool load_plain_block(byte_span s, uint64_t off, bool& plain, bool& lf) {
+    if (!fits(s, off, text_block_size)) return false;
+    text_lane_mask half[2];
+    std::memcpy(&half[0], s.data() + off, 16);
+    std::memcpy(&half[1], s.data() + off + 16, 16);
+    // 0x20 to 0x7e, moved by 0x60, are the signed bytes below -33.
+    const auto lf0 = half[0] == '\n', lf1 = half[1] == '\n';
+    const auto ok0 = (half[0] + 0x60 < -33) | lf0 | (half[0] == '\t');
+    const auto ok1 = (half[1] + 0x60 < -33) | lf1 | (half[1] == '\t');
+    plain = lane_bits(ok0 & ok1) == 0xffff;
+    lf = lane_bits(lf0 | lf1) != 0;
+    return true;
+}
+
+// The LFs and CRs of the block.
+inline bool load_break_block(byte_span s, uint64_t off, uint32_t& breaks) {
+    if (!fits(s, off, text_block_size)) return false;
+    text_lane_mask half[2];
+    std::memcpy(&half[0], s.data() + off, 16);
+    std::memcpy(&half[1], s.data() + off + 16, 16);
+    breaks = lane_bits((half[0] == '\n') | (half[0] == '\r')) | lane_bits((half[1] == '\n') | (half[1] == '\r')) << 16;
+    return true;
+}
 
 // The lines of a span in order, each without its LF or CRLF (a CR alone also ends a line, as
 // old Mac text has them). A line the span's end cuts is still a line; ended() tells.
@@ -17,18 +91,15 @@ public:
     bool next(byte_span& line) {
         if (pos_ >= s_.size()) return false;
         uint64_t at = pos_;
-        while (at < s_.size()) {
-            uint8_t c = 0;
-            load_u8(s_, at, c);
-            if (c == '\n' || c == '\r') break;
-            // Most lines are short; a long one goes to memchr for the next LF.
-            if (at - pos_ > 256) {
-                const uint64_t lf = find_byte(s_, at, '\n');
-                const uint64_t cr = find_byte(sub_span(s_, 0, lf), at, '\r');
-                at = cr < lf ? cr : lf;
+        for (uint32_t breaks = 0;; at += text_block_size) {
+            if (!load_break_block(s_, at, breaks)) {
+                for (uint8_t c = 0; load_u8(s_, at, c) && c != '\n' && c != '\r';) ++at;
                 break;
             }
-            ++at;
+            if (breaks != 0) {
+                at += static_cast<unsigned>(std::countr_zero(breaks));
+                break;
+            }
         }
         line = sub_span(s_, pos_, at - pos_);
         terminated_ = at < s_.size();

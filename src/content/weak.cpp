@@ -221,19 +221,62 @@ bool read_pgp(const content_probe& p, content_verdict& out) {
 // DER certificates: a SEQUENCE holding the to-be-signed SEQUENCE, which opens with the explicit
 // version [0] or the serial number.
 
+// A DER element's header at off: the tag, then a length in the short form or in one to three
+// bytes of the long form (a certificate is never larger). Gives the length and where the
+// contents start.
+bool der_header(byte_span s, uint64_t off, uint8_t tag, uint64_t& length, uint64_t& contents) {
+    uint8_t t = 0, first = 0;
+    if (!load_u8(s, off, t) || t != tag || !load_u8(s, off + 1, first)) return false;
+    if (first < 0x80) {
+        length = first;
+        contents = off + 2;
+        return true;
+    }
+    const unsigned n = first & 0x7f;
+    if (n == 0 || n > 3 || !load_uint(s, off + 2, n, true, length)) return false;
+    // DER takes the shortest form, so a long form under 128 is something else.
+    if (length < 0x80) return false;
+    contents = off + 2 + n;
+    return true;
+}
+
 bool read_der_certificate(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
-    uint16_t outer = 0, inner = 0;
-    if (!bytes_equal(w, 0, "\x30\x82") || !bytes_equal(w, 4, "\x30\x82") ||
-        !load_u16(w, 2, true, outer) || !load_u16(w, 6, true, inner))
+    uint64_t outer = 0, outer_at = 0, inner = 0, inner_at = 0;
+    // The outer SEQUENCE holds the signed part, its algorithm and the signature: never short.
+    if (!der_header(w, 0, 0x30, outer, outer_at) || outer < 0x80 || outer_at + outer > p.size ||
+        !der_header(w, outer_at, 0x30, inner, inner_at) || inner_at - outer_at + inner > outer)
         return false;
-    if (uint64_t{outer} + 4 > p.size || uint64_t{inner} + 4 > outer) return false;
     uint8_t version = 0;
-    if (bytes_equal(w, 8, "\xa0\x03\x02\x01") && load_u8(w, 12, version) && version <= 2)
+    if (bytes_equal(w, inner_at, "\xa0\x03\x02\x01") && load_u8(w, inner_at + 4, version) && version <= 2)
         return set_verdict(out, binary_type("der-certificate"), "Certificate, Version=%u", version + 1u);
-    if (bytes_equal(w, 8, "\x02"))
+    if (bytes_equal(w, inner_at, "\x02"))
         return set_verdict(out, binary_type("der-certificate"), "Certificate, Version=1");
     return false;
+}
+
+// A master boot record: the signature, and four partition entries that each are empty or hold
+// a boot flag of 0 or 0x80, a type and a start and length inside what 32-bit sectors reach.
+// FAT and NTFS boot sectors carry the signature too but no such table, so at least one entry
+// must be in use.
+bool read_mbr(const content_probe& p, content_verdict& out) {
+    const byte_span w = p.window;
+    if (p.size < 1024 || !bytes_equal(w, 510, "\x55\xaa")) return false;
+    unsigned used = 0;
+    for (uint64_t entry = 446; entry < 510; entry += 16) {
+        uint8_t flag = 0, type = 0;
+        uint32_t start = 0, sectors = 0;
+        if (!load_u8(w, entry, flag) || !load_u8(w, entry + 4, type) || !load_u32(w, entry + 8, false, start) ||
+            !load_u32(w, entry + 12, false, sectors))
+            return false;
+        if (type == 0) {
+            if (flag != 0 || start != 0 || sectors != 0) return false;
+            continue;
+        }
+        if ((flag != 0 && flag != 0x80) || start == 0 || sectors == 0) return false;
+        ++used;
+    }
+    return used > 0 && set_verdict(out, binary_type("mbr-disk"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -360,6 +403,6 @@ bool read_tga(const content_probe& p, content_verdict& out) {
 
 bool read_weak(const content_probe& p, content_verdict& out) {
     return read_mpeg_audio(p, out) || read_pgp(p, out) || read_der_certificate(p, out) ||
-           read_old_tar(p, out) || read_berkeley_db(p, out) || read_dbase(p, out) ||
+           read_mbr(p, out) || read_old_tar(p, out) || read_berkeley_db(p, out) || read_dbase(p, out) ||
            read_pcx(p, out) || read_tga(p, out);
 }
