@@ -60,7 +60,7 @@ import subprocess
 import sys
 import tempfile
 
-from morvi_reports import run_morvi
+from morvi_reports import gather, run_morvi
 
 TOLERANCE = 1e-6
 # exiftool prints the 16.16 fixed-point numbers of the 3GPP location box to five decimals.
@@ -98,21 +98,6 @@ POSITION_TAGS = ("GPSLatitude", "GPSLongitude", "GPSCoordinates", "GPSPosition",
 # it was found.
 EXIFTOOL_OPTIONS = ["-j", "-n", "-a", "-ee", "-struct", "-G0:1:3:5", "-api", "SavePath=1",
                     "-api", "LargeFileSupport=1", "-q", "-q"]
-
-
-def gather(paths):
-    files = []
-    for top in paths:
-        if os.path.isdir(top):
-            for root, subdirs, names in os.walk(top):
-                subdirs.sort()
-                files.extend(os.path.join(root, n) for n in sorted(names))
-        elif os.path.isfile(top):
-            files.append(top)
-        else:
-            what = "corpus" if os.path.basename(os.path.normpath(top)) == "corpus" else "path"
-            print(f"{what} not found at {top}: skipped the {what} part of the exiftool cross-check")
-    return files
 
 
 def run_exiftool(files, extra):
@@ -573,14 +558,14 @@ def main(argv):
               "which scripts/deps installs); nothing cross-checked")
         return SKIP
     if argv[0] == "--referee":
-        files = gather(argv[1:])
+        files = gather(argv[1:], "the exiftool cross-check")
         positions, _ = referee(files)
         for path in files:
             for p in positions[path]:
                 print(f"{path}\t{p.kind}\t{p.lat:.7f}\t{p.lon:.7f}\t{p.evidence}")
         return 0
 
-    morvi, files = argv[0], gather(argv[1:])
+    morvi, files = argv[0], gather(argv[1:], "the exiftool cross-check")
     if not files:
         print("no files to check")
         return 1

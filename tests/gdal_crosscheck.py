@@ -29,26 +29,12 @@ import shutil
 import subprocess
 import sys
 
-from morvi_reports import run_morvi
+from morvi_reports import gather, run_morvi
 
 TOLERANCE = 1e-6
 SKIP = 77
 MODEL_POINT_SOURCES = ("GeoTIFF ", "GeoJP2 ")
 ARROW = "\u2192"
-
-
-def gather(paths):
-    files = []
-    for top in paths:
-        if os.path.isdir(top):
-            for root, subdirs, names in os.walk(top):
-                subdirs.sort()
-                files.extend(os.path.join(root, n) for n in sorted(names))
-        elif os.path.isfile(top):
-            files.append(top)
-        else:
-            print(f"note: {top} does not exist, not checked")
-    return files
 
 
 def gdalinfo(path):
@@ -135,7 +121,7 @@ def main(argv):
         print("SKIP: GDAL is not installed (Debian package gdal-bin, which scripts/deps "
               "installs); nothing cross-checked")
         return SKIP
-    morvi, files = argv[0], gather(argv[1:])
+    morvi, files = argv[0], gather(argv[1:], "the GDAL cross-check")
     reports = run_morvi(morvi, files)
     # One gdalinfo (and gdaltransform) per file: they run side by side.
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
