@@ -20,6 +20,8 @@ namespace text_util {
 inline constexpr uint64_t text_block_size = 32;
 
 typedef int8_t text_lane_mask __attribute__((vector_size(16)));
+// The same bytes unsigned, for arithmetic that wraps rather than overflows.
+typedef uint8_t text_lane_bytes __attribute__((vector_size(16)));
 
 inline uint32_t lane_bits(text_lane_mask lanes) {
 #if defined(__SSE2__)
@@ -61,13 +63,13 @@ inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
 // Whether the block is printable ASCII, tabs and LFs alone, and whether it holds an LF.
 inline bool load_plain_block(byte_span s, uint64_t off, bool& plain, bool& lf) {
     if (!fits(s, off, text_block_size)) return false;
-    text_lane_mask half[2];
+    text_lane_bytes half[2];
     std::memcpy(&half[0], s.data() + off, 16);
     std::memcpy(&half[1], s.data() + off + 16, 16);
-    // 0x20 to 0x7e, moved by 0x60, are the signed bytes below -33.
-    const auto lf0 = half[0] == '\n', lf1 = half[1] == '\n';
-    const auto ok0 = (half[0] + 0x60 < -33) | lf0 | (half[0] == '\t');
-    const auto ok1 = (half[1] + 0x60 < -33) | lf1 | (half[1] == '\t');
+    // 0x20 to 0x7e, less 0x20 (wrapping), are the bytes below 0x5f.
+    const text_lane_mask lf0 = half[0] == '\n', lf1 = half[1] == '\n';
+    const text_lane_mask ok0 = ((half[0] - 0x20) < 0x5f) | lf0 | (half[0] == '\t');
+    const text_lane_mask ok1 = ((half[1] - 0x20) < 0x5f) | lf1 | (half[1] == '\t');
     plain = lane_bits(ok0 & ok1) == 0xffff;
     lf = lane_bits(lf0 | lf1) != 0;
     return true;
