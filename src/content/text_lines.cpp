@@ -30,6 +30,26 @@ unsigned words_before(byte_span t, uint64_t end) {
     return words;
 }
 
+// A set of bytes, one flag each, for the loops that pass over a run of them.
+using byte_set = std::array<bool, 256>;
+
+consteval byte_set ident_and(std::string_view more) {
+    byte_set set{};
+    for (unsigned c = 0; c < 256; ++c) set[c] = is_ident(static_cast<int>(c));
+    for (char c : more) set[static_cast<uint8_t>(c)] = true;
+    return set;
+}
+
+constexpr byte_set make_word_chars = ident_and(".-/%$() ");
+constexpr byte_set yaml_key_chars = ident_and("-./");
+
+// The end of the run of set's bytes that starts at from.
+uint64_t run_of(byte_span t, uint64_t from, const byte_set& set) {
+    uint64_t i = from;
+    while (i < t.size() && set[t[i]]) ++i;
+    return i;
+}
+
 bool word_is(byte_span s, std::string_view word) {
     return starts(s, word) && !is_ident(at(s, word.size()));
 }
@@ -372,10 +392,12 @@ struct line_view {
     byte_span t;     // without its indent either; never empty
     int first = -1;  // t's first and last bytes
     int last = -1;
+    uint64_t indent = 0;    // the blanks before t
     uint64_t chars = 0;     // the char_bits of t's bytes
     uint32_t families = 0;  // the start_families of t's first byte
 
-    explicit line_view(byte_span trimmed_line) : line(trimmed_line), t(trim_start(trimmed_line)) {
+    explicit line_view(byte_span trimmed_line)
+        : line(trimmed_line), t(trim_start(trimmed_line)), indent(line.size() - t.size()) {
         if (t.empty()) return;
         first = t[0];
         last = t[t.size() - 1];
@@ -635,7 +657,7 @@ void css_and_sql(const line_view& v, cues& k) {
         (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
          starts(t, "@keyframes ") || starts(t, "@supports ")))
         ++k.css_strong;
-    if (v.last == ';' && indent_of(v.line) > 0) {
+    if (v.last == ';' && v.indent > 0) {
         uint64_t i = 0;
         while ((at(t, i) >= 'a' && at(t, i) <= 'z') || at(t, i) == '-') ++i;
         if (i > 1 && at(t, i) == ':' && !v.has("(")) ++k.css_decl;
@@ -665,8 +687,9 @@ void css_and_sql(const line_view& v, cues& k) {
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
     };
     if (!v.opens(starts_sql)) return;
+    const int initial = lower(v.first);
     for (std::string_view s : sql_statements)
-        if (starts_nocase(t, s)) {
+        if (lower(s[0]) == initial && starts_nocase(t, s)) {
             ++k.sql;
             break;
         }
@@ -723,7 +746,7 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     }
     if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
     if (v.has("](") && v.has("[")) ++k.md_link;
-    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && indent_of(line) < 4) ++k.md_list;
+    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && v.indent < 4) ++k.md_list;
     if (v.first == '|' && v.last == '|' && (v.has("---") || v.has(" | "))) ++k.md_table;
     if (v.has("**") || v.has("`")) ++k.md_emph;
     if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
@@ -744,10 +767,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         ctx.after_rule = false;
     }
     if (!is_space(at(line, 0)) && at(line, 0) != '#') {
-        uint64_t i = 0;
-        while (is_ident(at(t, i)) || at(t, i) == '.' || at(t, i) == '-' || at(t, i) == '/' || at(t, i) == '%' ||
-               at(t, i) == '$' || at(t, i) == '(' || at(t, i) == ')' || (at(t, i) == ' ' && i > 0))
-            ++i;
+        // The words before a rule's colon or an assignment's sign (t opens with no blank).
+        const uint64_t i = run_of(t, 0, make_word_chars);
         const int c = at(t, i);
         const int n = at(t, i + 1);
         if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
@@ -817,7 +838,7 @@ void build_files(const line_view& v, context& ctx, cues& k) {
 
 void structured(const line_view& v, context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;
-    const uint64_t indent = indent_of(line);
+    const uint64_t indent = v.indent;
     // YAML
     if (ctx.in_scalar && (indent > ctx.scalar_indent)) {
         ++k.yaml_scalar;
@@ -840,8 +861,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
                 const uint64_t close = find_byte(rest, 1, static_cast<uint8_t>(at(rest, 0)));
                 i = close < rest.size() ? close + 1 : rest.size();
             } else {
-                while (is_ident(at(rest, i)) || at(rest, i) == '-' || at(rest, i) == '.' || at(rest, i) == '/')
-                    ++i;
+                i = run_of(rest, 0, yaml_key_chars);
             }
             const bool kv = i > 0 && at(rest, i) == ':' && (i + 1 == rest.size() || is_space(at(rest, i + 1)));
             const bool opens_block = kv && trim(tail_span(rest, i + 1)).empty();

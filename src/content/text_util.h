@@ -123,13 +123,13 @@ inline int at(byte_span s, uint64_t i) {
     return load_u8(s, i, c) ? c : -1;
 }
 
-inline int lower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-inline bool is_space(int c) { return c == ' ' || c == '\t'; }
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
-inline bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool is_alnum(int c) { return is_alpha(c) || is_digit(c); }
-inline bool is_ident(int c) { return is_alnum(c) || c == '_'; }
-inline bool is_hex(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
+constexpr int lower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+constexpr bool is_space(int c) { return c == ' ' || c == '\t'; }
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_alnum(int c) { return is_alpha(c) || is_digit(c); }
+constexpr bool is_ident(int c) { return is_alnum(c) || c == '_'; }
+constexpr bool is_hex(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
 
 // The per-line tests compare a few bytes many times over; std::equal on spans of checked size
 // costs less than a call to memcmp or memmem for such short texts.
