@@ -393,11 +393,13 @@ struct line_view {
     int first = -1;  // t's first and last bytes
     int last = -1;
     uint64_t indent = 0;    // the blanks before t
+    bool tab_indent = false;  // a tab among them
     uint64_t chars = 0;     // the char_bits of t's bytes
     uint32_t families = 0;  // the start_families of t's first byte
 
-    explicit line_view(byte_span trimmed_line)
-        : line(trimmed_line), t(trim_start(trimmed_line)), indent(line.size() - t.size()) {
+    explicit line_view(byte_span trimmed_line) : line(trimmed_line) {
+        for (; indent < line.size() && is_space(line[indent]); ++indent) tab_indent = tab_indent || line[indent] == '\t';
+        t = tail_span(line, indent);
         if (t.empty()) return;
         first = t[0];
         last = t[t.size() - 1];
@@ -687,9 +689,9 @@ void css_and_sql(const line_view& v, cues& k) {
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
     };
     if (!v.opens(starts_sql)) return;
-    const int initial = lower(v.first);
+    const int initial = lower(v.first), second = lower(at(t, 1));
     for (std::string_view s : sql_statements)
-        if (lower(s[0]) == initial && starts_nocase(t, s)) {
+        if (lower(s[0]) == initial && lower(s[1]) == second && starts_nocase(t, s)) {
             ++k.sql;
             break;
         }
@@ -844,9 +846,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
         ++k.yaml_scalar;
     } else {
         ctx.in_scalar = false;
-        bool tab = false;
-        for (uint64_t i = 0; i < indent; ++i) tab = tab || at(line, i) == '\t';
-        if (tab) ++k.yaml_tab;
+        if (v.tab_indent) ++k.yaml_tab;
         if (equals(t, "---") || starts(t, "--- ") || equals(t, "...")) {
             ++k.yaml_doc;
         } else {
@@ -916,10 +916,13 @@ void structured(const line_view& v, context& ctx, cues& k) {
         }
     }
     // passwd and group
-    const unsigned fields = v.has(":") ? field_count(t) : 1;
-    if (fields == 7 && all_digits(field(t, 2)) && all_digits(field(t, 3)))
+    // Both hold a number in the third field, which most lines with colons lack: that is tested
+    // before the colons are counted.
+    const bool third_number = v.has(":") && all_digits(field(t, 2));
+    const unsigned fields = third_number ? field_count(t) : 1;
+    if (fields == 7 && all_digits(field(t, 3)))
         ++k.passwd;
-    else if (fields == 4 && all_digits(field(t, 2)) && !v.has(" "))
+    else if (fields == 4 && !v.has(" "))
         ++k.group;
     else
         ++k.colon_other;
