@@ -153,11 +153,25 @@ inline bool ends(byte_span s, std::string_view text) {
     return s.size() >= text.size() && same(s.last(text.size()), text);
 }
 
+// Sixteen places at a time where text may start: those where both its first and its last byte
+// stand. Lines are too short for a call to memchr to pay for itself.
 inline bool contains(byte_span s, std::string_view text) {
     if (text.empty()) return true;
-    const uint8_t first = static_cast<uint8_t>(text[0]);
-    for (uint64_t i = find_byte(s, 0, first); i < s.size(); i = find_byte(s, i + 1, first))
-        if (s.size() - i >= text.size() && same(sub_span(s, i, text.size()), text)) return true;
+    const uint64_t n = text.size();
+    if (s.size() < n) return false;
+    const uint8_t first = static_cast<uint8_t>(text[0]), last = static_cast<uint8_t>(text[n - 1]);
+    const uint64_t starts_end = s.size() - n + 1;
+    uint64_t i = 0;
+    for (; fits(starts_end, i, 16); i += 16) {
+        text_lane_mask heads, tails;
+        std::memcpy(&heads, s.data() + i, 16);
+        std::memcpy(&tails, s.data() + i + n - 1, 16);
+        for (uint32_t hits = lane_bits((heads == static_cast<int8_t>(first)) & (tails == static_cast<int8_t>(last)));
+             hits != 0; hits &= hits - 1)
+            if (same(s.subspan(i + static_cast<unsigned>(std::countr_zero(hits)), n), text)) return true;
+    }
+    for (; i < starts_end; ++i)
+        if (s[i] == first && same(s.subspan(i, n), text)) return true;
     return false;
 }
 
