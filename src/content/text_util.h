@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -128,7 +129,13 @@ constexpr bool is_space(int c) { return c == ' ' || c == '\t'; }
 constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 constexpr bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool is_alnum(int c) { return is_alpha(c) || is_digit(c); }
-constexpr bool is_ident(int c) { return is_alnum(c) || c == '_'; }
+inline constexpr auto ident_bytes = [] {
+    std::array<bool, 256> set{};
+    for (int c = 0; c < 256; ++c) set[static_cast<std::size_t>(c)] = is_alnum(c) || c == '_';
+    return set;
+}();
+// A lookup, since the cues test it on run after run of bytes; -1 (past the end) is none.
+constexpr bool is_ident(int c) { return c >= 0 && c < 256 && ident_bytes[static_cast<std::size_t>(c)]; }
 constexpr bool is_hex(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
 
 // The per-line tests compare a few bytes many times over; std::equal on spans of checked size
@@ -196,7 +203,7 @@ inline byte_span trim(byte_span s) { return trim_end(trim_start(s)); }
 // The word (identifier characters) at the start of s.
 inline byte_span leading_word(byte_span s) {
     uint64_t n = 0;
-    while (is_ident(at(s, n))) ++n;
+    while (n < s.size() && is_ident(s[n])) ++n;
     return sub_span(s, 0, n);
 }
 
