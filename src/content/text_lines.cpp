@@ -839,7 +839,7 @@ void build_files(const line_view& v, context& ctx, cues& k) {
 }
 
 void structured(const line_view& v, context& ctx, cues& k) {
-    const byte_span line = v.line, t = v.t;
+    const byte_span t = v.t;
     const uint64_t indent = v.indent;
     // YAML
     if (ctx.in_scalar && (indent > ctx.scalar_indent)) {
