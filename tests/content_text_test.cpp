@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/text.h"
+#include "content/text_util.h"
 
 namespace {
 
@@ -549,3 +550,29 @@ TEST(ContentText, HostileWindowsAreFast) {
 }
 
 }  // namespace
+
+// The search within a line tests sixteen places at once and the rest one by one: a text is
+// found at every place, in lines of every length around those blocks, and only where it stands
+// whole (first and last byte alike are not enough). Each line is a buffer of its own length, so
+// that the sanitizer builds catch a look past its end.
+TEST(ContentText, SearchWithinALine) {
+    const std::string needles[] = {"=", "::", "std::", " === ", "a-b", "_SOURCES ="};
+    for (const std::string& needle : needles) {
+        for (std::size_t length = 0; length <= 70; ++length) {
+            for (std::size_t place = 0; place <= length; ++place) {
+                std::string line(length, '.');
+                if (place + needle.size() <= length) line.replace(place, needle.size(), needle);
+                // A decoy with the needle's first and last bytes and another between them.
+                if (needle.size() >= 3 && place >= needle.size() + 1) {
+                    std::string decoy = needle;
+                    decoy[1] = '#';
+                    line.replace(0, decoy.size(), decoy);
+                }
+                const bytes b = of(line);
+                const bool expected = line.find(needle) != std::string::npos;
+                EXPECT_EQ(text_util::contains(byte_span(b.data(), b.size()), needle), expected)
+                    << "needle '" << needle << "' in '" << line << "'";
+            }
+        }
+    }
+}

@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 #include "content/binary_types.h"
@@ -97,12 +96,16 @@ bool type_uses_extension(const content_type& type, const char* ext) {
     if (*ext == '.') ++ext;
     const std::size_t n = std::strlen(ext);
     if (n == 0) return false;
-    for (const char* p = type.extensions; *p != '\0';) {
-        const char* end = std::strchr(p, ' ');
-        const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - p) : std::strlen(p);
-        if (length == n && ::strncasecmp(p, ext, n) == 0) return true;
-        if (end == nullptr) break;
-        p = end + 1;
+    // One walk over the list: the analysis asks this of every type for a name that agrees with
+    // none of them.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const char* p = type.extensions;
+    while (*p != '\0') {
+        std::size_t i = 0;
+        while (i < n && p[i] != '\0' && p[i] != ' ' && lower(p[i]) == lower(ext[i])) ++i;
+        if (i == n && (p[i] == '\0' || p[i] == ' ')) return true;
+        while (*p != '\0' && *p != ' ') ++p;
+        if (*p == ' ') ++p;
     }
     return false;
 }

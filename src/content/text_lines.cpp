@@ -30,6 +30,26 @@ unsigned words_before(byte_span t, uint64_t end) {
     return words;
 }
 
+// A set of bytes, one flag each, for the loops that pass over a run of them.
+using byte_set = std::array<bool, 256>;
+
+consteval byte_set ident_and(std::string_view more) {
+    byte_set set{};
+    for (unsigned c = 0; c < 256; ++c) set[c] = is_ident(static_cast<int>(c));
+    for (char c : more) set[static_cast<uint8_t>(c)] = true;
+    return set;
+}
+
+constexpr byte_set make_word_chars = ident_and(".-/%$() ");
+constexpr byte_set yaml_key_chars = ident_and("-./");
+
+// The end of the run of set's bytes that starts at from.
+uint64_t run_of(byte_span t, uint64_t from, const byte_set& set) {
+    uint64_t i = from;
+    while (i < t.size() && set[t[i]]) ++i;
+    return i;
+}
+
 bool word_is(byte_span s, std::string_view word) {
     return starts(s, word) && !is_ident(at(s, word.size()));
 }
@@ -372,10 +392,14 @@ struct line_view {
     byte_span t;     // without its indent either; never empty
     int first = -1;  // t's first and last bytes
     int last = -1;
+    uint64_t indent = 0;    // the blanks before t
+    bool tab_indent = false;  // a tab among them
     uint64_t chars = 0;     // the char_bits of t's bytes
     uint32_t families = 0;  // the start_families of t's first byte
 
-    explicit line_view(byte_span trimmed_line) : line(trimmed_line), t(trim_start(trimmed_line)) {
+    explicit line_view(byte_span trimmed_line) : line(trimmed_line) {
+        for (; indent < line.size() && is_space(line[indent]); ++indent) tab_indent = tab_indent || line[indent] == '\t';
+        t = tail_span(line, indent);
         if (t.empty()) return;
         first = t[0];
         last = t[t.size() - 1];
@@ -635,7 +659,7 @@ void css_and_sql(const line_view& v, cues& k) {
         (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
          starts(t, "@keyframes ") || starts(t, "@supports ")))
         ++k.css_strong;
-    if (v.last == ';' && indent_of(v.line) > 0) {
+    if (v.last == ';' && v.indent > 0) {
         uint64_t i = 0;
         while ((at(t, i) >= 'a' && at(t, i) <= 'z') || at(t, i) == '-') ++i;
         if (i > 1 && at(t, i) == ':' && !v.has("(")) ++k.css_decl;
@@ -665,8 +689,9 @@ void css_and_sql(const line_view& v, cues& k) {
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
     };
     if (!v.opens(starts_sql)) return;
+    const int initial = lower(v.first), second = lower(at(t, 1));
     for (std::string_view s : sql_statements)
-        if (starts_nocase(t, s)) {
+        if (lower(s[0]) == initial && lower(s[1]) == second && starts_nocase(t, s)) {
             ++k.sql;
             break;
         }
@@ -723,7 +748,7 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     }
     if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
     if (v.has("](") && v.has("[")) ++k.md_link;
-    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && indent_of(line) < 4) ++k.md_list;
+    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && v.indent < 4) ++k.md_list;
     if (v.first == '|' && v.last == '|' && (v.has("---") || v.has(" | "))) ++k.md_table;
     if (v.has("**") || v.has("`")) ++k.md_emph;
     if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
@@ -744,10 +769,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         ctx.after_rule = false;
     }
     if (!is_space(at(line, 0)) && at(line, 0) != '#') {
-        uint64_t i = 0;
-        while (is_ident(at(t, i)) || at(t, i) == '.' || at(t, i) == '-' || at(t, i) == '/' || at(t, i) == '%' ||
-               at(t, i) == '$' || at(t, i) == '(' || at(t, i) == ')' || (at(t, i) == ' ' && i > 0))
-            ++i;
+        // The words before a rule's colon or an assignment's sign (t opens with no blank).
+        const uint64_t i = run_of(t, 0, make_word_chars);
         const int c = at(t, i);
         const int n = at(t, i + 1);
         if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
@@ -816,16 +839,14 @@ void build_files(const line_view& v, context& ctx, cues& k) {
 }
 
 void structured(const line_view& v, context& ctx, cues& k) {
-    const byte_span line = v.line, t = v.t;
-    const uint64_t indent = indent_of(line);
+    const byte_span t = v.t;
+    const uint64_t indent = v.indent;
     // YAML
     if (ctx.in_scalar && (indent > ctx.scalar_indent)) {
         ++k.yaml_scalar;
     } else {
         ctx.in_scalar = false;
-        bool tab = false;
-        for (uint64_t i = 0; i < indent; ++i) tab = tab || at(line, i) == '\t';
-        if (tab) ++k.yaml_tab;
+        if (v.tab_indent) ++k.yaml_tab;
         if (equals(t, "---") || starts(t, "--- ") || equals(t, "...")) {
             ++k.yaml_doc;
         } else {
@@ -840,8 +861,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
                 const uint64_t close = find_byte(rest, 1, static_cast<uint8_t>(at(rest, 0)));
                 i = close < rest.size() ? close + 1 : rest.size();
             } else {
-                while (is_ident(at(rest, i)) || at(rest, i) == '-' || at(rest, i) == '.' || at(rest, i) == '/')
-                    ++i;
+                i = run_of(rest, 0, yaml_key_chars);
             }
             const bool kv = i > 0 && at(rest, i) == ':' && (i + 1 == rest.size() || is_space(at(rest, i + 1)));
             const bool opens_block = kv && trim(tail_span(rest, i + 1)).empty();
@@ -896,10 +916,13 @@ void structured(const line_view& v, context& ctx, cues& k) {
         }
     }
     // passwd and group
-    const unsigned fields = v.has(":") ? field_count(t) : 1;
-    if (fields == 7 && all_digits(field(t, 2)) && all_digits(field(t, 3)))
+    // Both hold a number in the third field, which most lines with colons lack: that is tested
+    // before the colons are counted.
+    const bool third_number = v.has(":") && all_digits(field(t, 2));
+    const unsigned fields = third_number ? field_count(t) : 1;
+    if (fields == 7 && all_digits(field(t, 3)))
         ++k.passwd;
-    else if (fields == 4 && all_digits(field(t, 2)) && !v.has(" "))
+    else if (fields == 4 && !v.has(" "))
         ++k.group;
     else
         ++k.colon_other;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -125,13 +126,19 @@ inline int at(byte_span s, uint64_t i) {
     return load_u8(s, i, c) ? c : -1;
 }
 
-inline int lower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-inline bool is_space(int c) { return c == ' ' || c == '\t'; }
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
-inline bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool is_alnum(int c) { return is_alpha(c) || is_digit(c); }
-inline bool is_ident(int c) { return is_alnum(c) || c == '_'; }
-inline bool is_hex(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
+constexpr int lower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+constexpr bool is_space(int c) { return c == ' ' || c == '\t'; }
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_alnum(int c) { return is_alpha(c) || is_digit(c); }
+inline constexpr auto ident_bytes = [] {
+    std::array<bool, 256> set{};
+    for (int c = 0; c < 256; ++c) set[static_cast<std::size_t>(c)] = is_alnum(c) || c == '_';
+    return set;
+}();
+// A lookup, since the cues test it on run after run of bytes; -1 (past the end) is none.
+constexpr bool is_ident(int c) { return c >= 0 && c < 256 && ident_bytes[static_cast<std::size_t>(c)]; }
+constexpr bool is_hex(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
 
 // The per-line tests compare a few bytes many times over; std::equal on spans of checked size
 // costs less than a call to memcmp or memmem for such short texts.
@@ -155,11 +162,25 @@ inline bool ends(byte_span s, std::string_view text) {
     return s.size() >= text.size() && same(s.last(text.size()), text);
 }
 
+// Sixteen places at a time where text may start: those where both its first and its last byte
+// stand. Lines are too short for a call to memchr to pay for itself.
 inline bool contains(byte_span s, std::string_view text) {
     if (text.empty()) return true;
-    const uint8_t first = static_cast<uint8_t>(text[0]);
-    for (uint64_t i = find_byte(s, 0, first); i < s.size(); i = find_byte(s, i + 1, first))
-        if (s.size() - i >= text.size() && same(sub_span(s, i, text.size()), text)) return true;
+    const uint64_t n = text.size();
+    if (s.size() < n) return false;
+    const uint8_t first = static_cast<uint8_t>(text[0]), last = static_cast<uint8_t>(text[n - 1]);
+    const uint64_t starts_end = s.size() - n + 1;
+    uint64_t i = 0;
+    for (; fits(starts_end, i, 16); i += 16) {
+        text_lane_mask heads, tails;
+        std::memcpy(&heads, s.data() + i, 16);
+        std::memcpy(&tails, s.data() + i + n - 1, 16);
+        for (uint32_t hits = lane_bits((heads == static_cast<int8_t>(first)) & (tails == static_cast<int8_t>(last)));
+             hits != 0; hits &= hits - 1)
+            if (same(s.subspan(i + static_cast<unsigned>(std::countr_zero(hits)), n), text)) return true;
+    }
+    for (; i < starts_end; ++i)
+        if (s[i] == first && same(s.subspan(i, n), text)) return true;
     return false;
 }
 
@@ -184,7 +205,7 @@ inline byte_span trim(byte_span s) { return trim_end(trim_start(s)); }
 // The word (identifier characters) at the start of s.
 inline byte_span leading_word(byte_span s) {
     uint64_t n = 0;
-    while (is_ident(at(s, n))) ++n;
+    while (n < s.size() && is_ident(s[n])) ++n;
     return sub_span(s, 0, n);
 }
 
