@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Allocation probe, loaded with LD_PRELOAD into the processes the benchmark runs. It records,
 // per process, the largest single heap request, the peak of live heap bytes and the largest
 // anonymous mapping the program asked for itself, and at exit appends one line for each

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Corpus builder: lays out the mixed and the photo corpus as hard links (copies where a link
 cannot be made) under the work directory, from files that other programs wrote.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor: per file, only what any header-reading tool must do — take the file's status,
 // open it, read its first bytes once (at most 64 KiB), close it. Nothing is parsed or printed,
 // so the time of a run over a corpus is the cost of the process, the system calls and the page

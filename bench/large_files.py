@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Large-file maker: one file per container family whose headers are real structures of that
 family, with a metadata block (EXIF GPS or XMP) where each family keeps it and the sample data
 left as holes, so that a file of several GiB takes a few KiB of disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts one command and reports its wall time and peak resident memory, for bench/run.
 //     launch REPORT_FILE command [args...]
 // writes "seconds max_rss_kib exit_status cpu_seconds" to REPORT_FILE (cpu: user + system, of

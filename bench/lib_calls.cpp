@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libmorvi called from C++, for the library section of bench/run. Built against the
 // libmorvi.so.1 of the Release build; the binary's name starts with "morvi" so that
 // alloc_probe.cpp records it as it records the program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """morvi's Python module over blobs in memory, against python3-magic on the same bytes, in one
 process: the Python part of bench/run's library section. bench/run starts it with Debian's
 interpreter and the build tree's copy of the module:

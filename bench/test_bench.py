@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Checks of the benchmark's own makers: the large files are the containers they claim to be
 (every structure tiles its parent exactly, so a walk that steps by sizes lands where a muxer's
 reader would), the corpus selection is deterministic and fair to every format, the tree corpora

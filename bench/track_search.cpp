@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Searches one file by a content kind, as the analysis would once the content classifier names
 // it: for the benchmark of NMEA logs, which have no catalogue entry and so no search of their
 // own through the program. Prints the count of positions the search read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parallel floor: walks directory trees with N threads and, per regular file, does only what
 // any header-reading tool must do: take the file's status, open it, read its first bytes once
 // (at most 64 KiB), close it. Nothing is parsed, ordered or printed per file, so a run is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the content harnesses: the input's first two bytes choose how much of the file the
 // window holds (so that the readers' reads past the window are fuzzed too), the rest is the
 // file, held in an exact allocation so that any read past its end is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the harnesses: a private scratch directory for inputs that the code under test
 // must open by path, and a quiet standard output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole path from a file on disk to its reports: analysis, the geotag search that the
 // analysis runs, and every output form of the one report.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The executable headers: ELF (program headers, interpreter, dynamic section), PE (the header
 // e_lfanew points at, the optional header, the CLR directory) and Mach-O (thin and universal).
 // The input's third byte chooses which magic is written over the file's first bytes, or none;

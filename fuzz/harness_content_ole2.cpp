@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OLE2 compound files: the header, the directory's sector chain through the FAT, and the
 // directory entries' names and classes, on a file that always starts with the CFB signature.
 #include "content_harness.h"

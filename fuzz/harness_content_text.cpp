@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text classifier on an arbitrary window. The first byte chooses whether the file goes on past
 // the window (the cut that UTF-8, JSON and markup must take in their stride); the rest is the
 // window, handed over with nothing after it, so that a reader running past its end is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ZIP directory reader and the classifier's view of ZIP interiors: the end records, the
 // central directory, the local headers of the window, and every member's first bytes inflated
 // up to a small cap.

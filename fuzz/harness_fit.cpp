@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The FIT reader on an arbitrary file.
 #include "track_harness.h"
 

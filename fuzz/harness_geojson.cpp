@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GeoJSON scanner on an arbitrary file.
 #include "track_harness.h"
 

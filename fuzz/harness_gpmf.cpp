@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GPMF reader on an arbitrary sample of a gpmd track. The sample is an exact allocation, so
 // that any read past its end is caught.
 #include <vector>

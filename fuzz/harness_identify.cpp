@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identification, header decoding and document sniffing on an arbitrary window and an arbitrary
 // name, then the reports of the result. Nothing here touches the file system.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ISO 6709 location parser on an arbitrary text.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NMEA 0183 reader on an arbitrary file.
 #include "track_harness.h"
 

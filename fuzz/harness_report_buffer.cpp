@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's calls on bytes in memory: the JSON report of the bytes under a name, with and
 // without the geotag search, and identification alone. The bytes are an exact allocation, so
 // that a search reading past their end is caught.

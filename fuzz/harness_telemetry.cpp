@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk of a telemetry track's sample tables: the input is a file whose top-level trak boxes
 // are read as moov's would be, their chunk offsets pointing into the same bytes. The bytes are an
 // exact allocation read as a file held in memory, so that any read past their end is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TIFF directory readers on an arbitrary block: EXIF GPS through IFD0, the GPS directory
 // at a chosen offset, a directory entry lookup, and the GeoTIFF tags. The block is an exact
 // allocation, so that any read past its end is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The XML tokenizer of the GPX and KML readers; the first byte's low bit chooses the reader.
 #include "track_harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walks over Matroska elements and RIFF lists: .MKV, .WEBM and .AVI.
 #include "walk_harness.h"
 

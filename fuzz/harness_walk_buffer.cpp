@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walks that read the whole file into one buffer: JPEG, PNG, WebP, PSD, OpenEXR, TIFF and
 // GeoTIFF (the tasks .JPG, .PNG, .WEBP, .PSD, .EXR, .DNG and .TIFF).
 #include "walk_harness.h"

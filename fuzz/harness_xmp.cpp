@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The XMP reader on an arbitrary packet, every vocabulary of it. The packet is handed over with
 // nothing after it, as a span inside a whole-file buffer is, so a reader that runs past its end
 // is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One harness per track reader: the first input byte chooses how many bytes the source hands
 // over at a time (and, for the XML harness, GPX or KML), the rest is the file. The reader runs
 // on the bytes whole and in pieces through the smallest stream buffer; both must give the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One harness runs a group of geotag walks: the first byte of the input chooses the task (and so
 // the walk, through the dispatch table), the rest is the file the walk is given, read as the
 // analysis reads it: its header window first, then the file itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C API of libmorvi: what each call gives, how it fails, and calls from many threads at
 // once giving what one thread gives.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bounded reads every walk and reader goes through: a read that does not fit fails and
 // reads nothing, and a cursor never moves past its bound.
 #include <gtest/gtest.h>

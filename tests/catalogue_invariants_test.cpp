@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every figure the catalogue promises, computed from the table itself. The command line cannot
 // show the layouts of text entries nor reach every entry, so this is where all of them are held.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of the catalogue whose columns are fixed: the dispatch rows of the geotag search, the
 // shared extensions, the text entries with layouts, the binary entries without one, the unknown
 // entries with signatures, the long and far signatures, the groups of shared signatures and the

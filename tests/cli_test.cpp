@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line through the built binary: the argument scan, exit statuses, the two output
 // streams and the exact bytes of the text report.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole collections through the built binary: walked folders, file lists, standard input, the
 // end of the options, bad values, the number of jobs and the progress line.
 #include <gtest/gtest.h>

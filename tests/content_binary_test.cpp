@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary readers of the content classifier, family by family: each case is a small file
 // built field by field, with the label, a part of the description and an extension the type
 // uses; the MIME type follows from the label (content_types_test checks those names).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content verdict in the report: the format follows it where the catalogue has its entry,
 // the extension is judged against it, and every output form carries it. Without judging the
 // content, nothing of it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files named without an extension, so that only their first bytes can choose the entry: the
 // signatures chosen for the headers that real writers produce.
 #include <gtest/gtest.h>

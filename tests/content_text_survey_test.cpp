@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A survey, not a check: the text classifier against file(1) as referee over real files, to find
 // the gaps. It runs only when MORVI_TEXT_SURVEY names a list of paths, one a line, e.g.
 //   find /usr/share /etc /usr/include /usr/lib/python3 -type f -size +0 | shuf -n 5000 >list

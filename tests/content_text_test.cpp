@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text classifier on small texts built here: one table row per form it names, then the
 // encodings and line endings, the cut window, and hostile windows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A survey, not a check run by default: MORVI_CONTENT_SCAN=/usr/bin:/usr/lib:/usr/share runs the
 // classifier over the regular files below those folders (every n-th, at most
 // MORVI_CONTENT_SCAN_LIMIT, default 20000) and compares its MIME type with what

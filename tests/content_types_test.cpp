@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content types as data: labels, groups, catalogue extensions, the extension test, and
 // every MIME type morvi can print (the content types, text ones included, and the catalogue's
 // table) against the installed shared MIME database.

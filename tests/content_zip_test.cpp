@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZIP archives: the directory reader of base/zip.h (end records, ZIP64, a stub ahead of the
 // archive, members stored and deflated, caps) and the classifier's verdicts on what an archive
 // holds, from its directory or, when that is damaged or missing, from its local headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Header field decoding: typed reads in both byte orders, texts, and the window's edge.
 #include <gtest/gtest.h>
 

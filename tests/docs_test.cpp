@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user documentation against the program: the manual page renders cleanly and names every
 // option and every geotag search, and the JSON schema accepts what morvi --json prints.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Cross-checks morvi's GeoTIFF and GeoJP2 positions against GDAL, used as an independent referee.
 
 Usage: gdal_crosscheck.py MORVI PATH...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GeoTIFF and GeoJP2 model points in the raster's own coordinate reference system: the GeoKeys
 // decide what the point is, and PROJ converts projected and non-WGS 84 points. The expected
 // positions are gdaltransform's (-s_srs EPSG:code -t_srs EPSG:4326) for the same points; the

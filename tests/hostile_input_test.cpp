@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that break file tools, fed to the library: truncations, lengths that lie, deep nesting,
 // huge sparse files, files that shrink while mapped, and the inputs the fuzzers found.
 // Run under the sanitizer build, every case here is also a check for reads out of bounds.

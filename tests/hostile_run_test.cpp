@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of the built binary over everything that breaks file tools, mixed with ordinary
 // files: special files, a dangling link, a 3 GiB sparse file and hostile names. The run must
 // end (no device may block it, and a pipe is read to the end its writer gives it), with status

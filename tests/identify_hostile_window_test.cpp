@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows that nobody vouches for: every catalogue entry's signature cut at every length its
 // layout cares about, and random bytes under every extension. Nothing may read outside the
 // window (the sanitizer build watches), and the report must stay consistent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing a catalogue entry from a header window and a path, and the report's life cycle.
 #include <gtest/gtest.h>
 

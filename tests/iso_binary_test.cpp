@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Box-structured files through the built binary: identification picks the walk, and the
 // geotags reach the JSON line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JSON report through the built binary: exact lines for the documented examples.
 #include <gtest/gtest.h>
 

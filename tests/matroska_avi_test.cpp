@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walks that read structure headers from the open file: Matroska elements and RIFF lists.
 #include <fcntl.h>
 #include <unistd.h>

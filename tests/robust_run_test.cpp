@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built binary where a run meets what a careful user and a hostile file would give it:
 // lists of every shape, pipes named as operands, outputs that are closed, full or shared, walks
 // below paths longer than the system takes, and positions no globe has. Nothing may be lost or

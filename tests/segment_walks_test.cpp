@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walks over segments, chunks, resources and attributes held in one buffer: JPEG, PNG,
 // WebP, Photoshop and OpenEXR.
 #include <cmath>

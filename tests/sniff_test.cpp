@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text document sniffing over the header window.
 #include <gtest/gtest.h>
 

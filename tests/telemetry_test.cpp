@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Telemetry tracks of action cameras and drones: GoPro's GPMF and Google's CAMM samples, and the
 // walk of a movie's sample tables that hands them to their readers. The fixtures are built from
 // the published stream formats; no such file ships with Debian.

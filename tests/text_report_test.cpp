@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text report's exact lines, printed from reports that identification filled.
 #include <gtest/gtest.h>
 

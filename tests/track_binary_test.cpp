@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary track and map files: FIT activities and ESRI shapefiles.
 #include "fixtures/fixtures.h"
 

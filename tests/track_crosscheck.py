@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Cross-checks morvi's track summaries against gpsbabel and GDAL's ogr2ogr/ogrinfo.
 
   track_crosscheck.py MORVI TRACKS_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Track and map files through the search dispatch, by catalogue task and by content kind, and
 // their summary in every output form.
 #include <cstdlib>

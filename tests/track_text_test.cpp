@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readers of text track files: GPX, KML, GeoJSON and NMEA logs, and the stream they share.
 #include "fixtures/fixtures.h"
 

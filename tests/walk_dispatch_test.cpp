@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walks reached through the search dispatch, by the task numbers of their formats, and the
 // GPS photographs of real cameras.
 #include <cstring>

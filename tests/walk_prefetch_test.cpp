@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk's order when the workers list its directories ahead: however many jobs race the walk,
 // and whether the listings made ahead fit in their budget or overrun it, the reports come out in
 // the order of a walk that lists every directory itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes formats.json: the catalogue as data, with the derivation of every layout. It is built
 // from the table itself during the build, so the file can never drift from the program.
 #include <cstdio>

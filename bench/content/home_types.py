@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The everyday file types of the home folder, and how each file is named in its three copies.
 
 Every type is made as what its row says (make-home holds the recipes); that is its ground truth.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The relations between MIME type names that the scoring needs: aliases and subclasses, read from
 the freedesktop.org shared MIME database (/usr/share/mime/aliases and /usr/share/mime/subclasses),
 plus a short list of names that libmagic and other tools spell differently for the same type.

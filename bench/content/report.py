@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The pure half of compare: reading each tool's verdicts, scoring them, and the Markdown tables.
 Nothing here runs a program or reads a file but what it is handed."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The pure parts of the identification-by-content benchmark:
 
     python3 -m pytest bench/content/test_compare.py

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Identify the format of a file or of bytes in memory and find the geotags it holds.
 
 A thin layer over libmorvi's C API (morvi.h) through ctypes, so one package serves every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file report: reading the header window of a file, identifying and decoding it, and the
 // geotag search of the format it was identified as.
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file report and its assembly: a file's size, the format the catalogue chose for its header
 // window, what decoding or sniffing made of it, and the geotags of one search. Every output form
 // renders from this record alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C API of libmorvi over the analysis. Each call owns everything it uses (its analysis
 // context, its report), so calls on any number of threads never meet; files are read, never
 // mapped, because only the program installs the signal handler that keeps a mapped walk alive.

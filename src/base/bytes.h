@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounded reads from byte spans that nobody vouches for. Every read tests offset + size against
 // what is held, in 64-bit arithmetic that cannot overflow, before it touches a byte; a read that
 // does not fit reports failure and reads nothing.

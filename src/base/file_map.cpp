@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first bytes of a file as the searches read them, mapped where that is safe.
 #include <atomic>
 #include <csignal>

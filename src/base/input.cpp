@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading files by position, and bytes in memory read as a file's would be.
 #include <cerrno>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File input: a file opened for reading by position, bytes read at an offset, a read-ahead
 // window for walks of many small headers, and the first bytes of a file read or mapped once for
 // the searches of one analysis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts of paths and bytes: extensions, copies and hex.
 #include <cstdlib>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text helpers: a path's extension, copies of texts and byte spans, their hex forms, and the
 // growable string buffer that reports are written into.
 #pragma once

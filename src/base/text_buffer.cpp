@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The growable string buffer every output form is written into.
 #include <charconv>
 #include <cstdarg>

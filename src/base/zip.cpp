@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZIP end records, central directory and local headers, each read within its own bound.
 #include "base/zip.h"
 

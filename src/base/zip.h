@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZIP archives: the end-of-central-directory record (ZIP64 where the archive needs it), the
 // central directory read with bounded reads, the local headers of held bytes for an archive whose
 // directory is damaged or cut off, and a member's bytes up to a cap (stored, or deflated through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/catalogue.h"
 
 int format_count() { return static_cast<int>(format_catalogue.size()); }

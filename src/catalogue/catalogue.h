@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The format catalogue: the table of 986 formats, identification of a header window against it,
 // decoding of the chosen format's header fields, and sniffing of text documents.
 #pragma once

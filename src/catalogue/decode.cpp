@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Header field decoding: the chosen entry's layout read from the header window into a table of
 // typed, displayable values.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The format catalogue: one constant table of 986 entries in ascending task order.
 // Adding or correcting a format is an edit of this data, not of code.
 #include "catalogue/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identification: the catalogue entry a header window and a path's extension choose.
 #include <algorithm>
 #include <array>

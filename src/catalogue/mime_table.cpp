@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The MIME type of each catalogue entry whose format the freedesktop.org shared MIME database
 // names, chosen by what the entry's format is (its signature and name), not by its extension
 // alone; entries the database has no type for have none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text document sniffing: what kind of document a text entry's header window holds. Only the
 // window is looked at, bytes as they stand (no character set decoding, no byte-order mark).
 #include <cstdlib>

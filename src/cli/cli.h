@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: argument scan, the run loop over the file operands and the writer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run loop over a whole collection: workers analyse files at once, each with a context of
 // its own, and one writer puts their reports out in the order of the sequence, so that the
 // output is byte for byte what one worker would write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sequence of files a run analyses: command-line operands, the entries of a file list, and
 // the files of walked directories, depth-first with each directory's entries in byte order.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output in whole lines, and the end of a run whose output cannot be written.
 #include <cerrno>
 #include <cstdio>

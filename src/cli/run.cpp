@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The argument scan: options, operands and the run they ask for.
 #include <cerrno>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the command line: the options of a run, the sequence of files it analyses, and the
 // loop that analyses them on every core and writes their reports in order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Archives, compressed streams and disk images. A compressed stream names what it holds where
 // its first block shows it: a gzip member's stored name or its first inflated bytes (zlib
 // inflates at most a few KiB of the window), and the stored first blocks that xz, zstd and lz4

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every binary type the readers may name, as one constant table. A reader names its type by
 // label through binary_type(), which is evaluated at compile time, so that a label missing from
 // the table fails the build.

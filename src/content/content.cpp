@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content classifier: the readers of each family are tried in turn on the header window,
 // the strong signatures before the weak marks, and text last.
 #include "content/content.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a file's bytes are, whatever its name says: a verdict from the header window and a few
 // more bounded reads (a ZIP's central directory, an OLE2 directory sector, the first bytes of a
 // compressed stream), for binary containers, executables, signature forms the catalogue's one

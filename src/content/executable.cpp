@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Executables and bytecode: ELF, PE, Mach-O (thin and universal), WebAssembly, Java class files,
 // Python bytecode, LLVM bitcode, compiled terminfo, gettext catalogues and TZif.
 #include <cstdio>

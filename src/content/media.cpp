@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Media containers told apart by their interior: ISO base media by its major and compatible
 // brands (and QuickTime files that start with another atom than ftyp), RIFF and RIFX by their
 // form type, IFF's AIFF, Matroska and WebM by the EBML DocType, Ogg by its first packet's codec,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OLE2 compound files (CFB) told apart by the streams their directory names, or by the root
 // entry's class: Word, Excel, PowerPoint, Visio, Publisher, Outlook messages and Windows
 // Installer packages. The directory's sector chain is followed through the FAT with bounded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary readers of the content classifier, one function per family. Each looks at the
 // window first and reads elsewhere in the file only where its format needs it, each read
 // bounded; each returns true and fills the verdict when it recognised the bytes.

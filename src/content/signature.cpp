@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formats with a signature of their own at a fixed place: images, audio, fonts, documents whose
 // signature is ASCII (so that the text side never takes them), databases, keys and the rest of
 // what a home folder holds.

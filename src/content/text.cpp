@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text classifier: the encoding pass, then the readers of exact forms (#! lines, markup,
 // JSON, armour), then the cues of the lines; the first that speaks names the text.
 #include "content/text.h"

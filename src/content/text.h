@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text side of the content classifier: encoding, line endings, scripts by their interpreter
 // and the text formats people keep, told apart by their content.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PEM and PGP armour, OpenSSH keys, and the lines of OpenSSH's key files.
 #include <cstring>
 #include <string_view>

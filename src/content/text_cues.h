@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cue readers of the text classifier, each over the ASCII-compatible body of a text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A JSON validator in one forward walk: a state, a depth and one bit per open container.
 #include "content/text_json.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON, NDJSON and their dialects, told by a bounded scanner that keeps its nesting in a bit
 // stack rather than on the call stack, so that no depth of brackets can exhaust it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every kind of text the classifier names; each indexes one row of the type table in text.cpp.
 #pragma once
 

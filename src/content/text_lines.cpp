@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
 #include <array>

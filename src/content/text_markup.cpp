@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The prolog of a markup document and its root element's start tag, read forward once.
 #include "content/text_markup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HTML, XML and the XML dialects, told by what precedes the root element (declaration,
 // processing instructions, comments, DOCTYPE) and by the root's name and namespace.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encoding and line endings in one pass over the window.
 #include "content/text_scan.h"
 

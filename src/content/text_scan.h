@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first pass of the text classifier: whether a window holds text at all, in which encoding,
 // and how its lines end. Wide encodings are transcoded into a caller's buffer as UTF-8, so that
 // every later cue reads one ASCII-compatible form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripts by their "#!" interpreter.
 #include <cstring>
 #include <string_view>

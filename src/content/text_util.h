@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small bounded helpers the text cues share: lines of a span, and tests on a line's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formats told by weak marks, tried after every strong signature: MPEG audio frames (behind an
 // ID3 tag or not) and AAC ADTS frames, each confirmed by the next frame's header where the file
 // has one; OpenPGP packets; DER certificates; old tar headers by their checksum; Berkeley DB by

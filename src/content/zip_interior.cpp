@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZIP archives told apart by what they hold: OOXML by its content types or its folders, ODF,
 // EPUB and their kin by the stored mimetype member, and JAR, WAR, APK, XPI, KMZ, 3MF, VSIX,
 // NuGet and wheels by the names their layout requires. The names come from the central

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The geotag search: one row per format family, naming the walk and what it looks at.
 #include <cstddef>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The geotag record and the list that collects them.
 #include <cstdio>
 

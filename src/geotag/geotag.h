@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Geotags: the record every metadata reader fills, the list that collects up to 8 of them, and
 // the search that picks a container walk by the format's task number. Data flows one way:
 // walk -> reader -> geotag -> list -> report -> printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV form of a report: one RFC 4180 row per file, for spreadsheets and tables of a
 // collection.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts as the output forms write them: JSON strings, and texts from files shown on a terminal.
 #include <cstdio>
 #include <cstring>

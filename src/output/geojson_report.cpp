@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GeoJSON form: a Point feature for every geotag of a report, written as the pieces of one
 // FeatureCollection that a run writes as it goes.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JSON form: one compact object per file, one per line.
 #include <cmath>
 #include <cstdio>

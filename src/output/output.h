@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output forms of a file report: the text report, one line of JSON, a CSV row and GeoJSON
 // features. Each renders from the report alone, into a text buffer, and returns 0, or -1 when
 // memory ran out (the buffer then holds part of it); the text report is written as far as

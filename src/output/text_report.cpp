@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The human-readable report of one analysed file, ending with its geotags.
 #include <cmath>
 #include <cstdio>

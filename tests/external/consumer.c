@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A C program outside the tree, built against the installed library found through pkg-config:
  * prints the report of each file as morvi --json does, and checks the other calls once. */
 #include <morvi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A C++ program outside the tree, built against the installed library found through
 // find_package(morvi): reports each file's bytes from memory under its name, which must give
 // what morvi --json gives for the file itself.

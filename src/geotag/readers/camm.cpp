@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Google's Camera Motion Metadata (CAMM), as 360-degree cameras and phone apps write it in a
 // movie's camm track. A sample holds packets, little-endian: two reserved bytes, a 16-bit packet
 // type, then the type's fields. Type 5 is a bare position (latitude, longitude and altitude as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PROJ behind crs_to_wgs84. libproj is opened when the first raster needs it, not linked with
 // the program: linked, it and the libraries it brings (curl and TLS, sqlite, libtiff) cost every
 // process some 12 ms and 10 MiB before its first file, photos or not. Each thread has its own

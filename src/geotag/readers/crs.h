@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coordinate reference systems named by EPSG codes, for the GeoTIFF model points that are not
 // WGS 84 degrees: PROJ converts them. Nothing here touches PROJ until a raster names such a
 // system, so that photos never pay for it.

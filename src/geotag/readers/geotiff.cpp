@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GeoTIFF model tags: the position of a raster's first tiepoint or of its transformation's
 // origin. The GeoKeys say in which system the model point lies: WGS 84 degrees are taken as they
 // stand, any other geographic or projected system known by its EPSG code is converted to WGS 84.

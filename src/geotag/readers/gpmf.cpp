@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoPro's GPMF telemetry, as its cameras write it in a movie's gpmd track. A sample is a run of
 // KLV entries, big-endian: a four-character key, a type byte, a structure size byte and a 16-bit
 // repeat count, then size * repeat bytes padded to 32 bits. Type 0 nests a run of entries

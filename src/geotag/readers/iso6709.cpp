@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ISO 6709 point texts ("+40.6892-074.0445+010.000/"), as QuickTime and phones store a location.
 #include <cmath>
 #include <cstdio>

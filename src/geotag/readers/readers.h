@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The metadata readers: EXIF GPS directories and GeoTIFF tags in TIFF blocks, XMP packets,
 // telemetry samples of movies and ISO 6709 point texts. They are handed byte spans (or texts)
 // by the container walks and know nothing of containers.

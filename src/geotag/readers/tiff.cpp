@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TIFF directories and the EXIF GPS IFD. Every read is bounded by the block: find_ifd_entry
 // accepts an entry only when all the bytes its type and count promise lie inside the block, and
 // the readers below take no more than that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the TIFF readers share: the field types they accept and the header of a TIFF block.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Garmin FIT activities: the position, altitude and time of every record message, read with the
 // definition messages of each local type. The CRCs are not checked: a file cut short or
 // damaged still gives the records before the damage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GeoJSON files: a scan of the JSON tokens that follows the "coordinates" member of every
 // geometry without building a tree. A position is an array of numbers inside one.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NMEA 0183 logs, line by line: the fixes of GGA and RMC sentences of any talker.
 #include <cmath>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream the track readers read from, the box they fill, and the numbers and times they
 // share.
 #include <charconv>

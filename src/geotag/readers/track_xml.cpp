@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GPX and KML files, read tag by tag: a tokenizer that keeps one tag at a time and the few
 // texts the readers ask for, never a tree.
 #include <cstring>

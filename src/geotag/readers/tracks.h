@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readers of track and map files: GPX, KML, GeoJSON, NMEA 0183 logs and FIT activities.
 // They read a stream of bytes in order from a chunk source (a file, or an entry of an archive as
 // it is inflated) and keep only what they need, so that a file of many megabytes is read in a

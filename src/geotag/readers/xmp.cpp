@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // XMP packets: the positions of the vocabularies that carry one (exif, DJI's drone-dji, Darwin
 // Core, the IPTC Location structures) are found by a plain byte scan for their property names,
 // whatever the namespace prefix and the XML around them. No XML is parsed and nothing is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AVI files: an XMP packet in a _PMX chunk of the first RIFF form.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Box headers read from a file through a read-ahead window, and box levels held in memory.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ISO base media boxes: the levels of a file, read header by header, and the children of a box
 // held in memory. Shared by the QuickTime, CR3, JPEG 2000 and HEIF walks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OpenEXR files: the longitude, latitude and altitude attributes of the header.
 #include <bit>
 #include <cmath>

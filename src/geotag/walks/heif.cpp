@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HEIF, HEIC and AVIF: the Exif and XMP items of the top-level meta box, located through its
 // item location box, with a scan for an Exif block as the fallback.
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walks of ISO base media files: QuickTime/MP4/3GP movies, Canon CR3 raw files and JPEG 2000
 // files. The walks read headers at absolute positions and step over
 // media data by box sizes, so a movie of any size costs a few small reads; only the samples of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JPEG files: the EXIF and XMP APP1 segments before the first start of scan.
 #include "geotag/readers/readers.h"
 #include "geotag/walks/walks.h"

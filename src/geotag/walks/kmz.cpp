@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KMZ archives: the KML of doc.kml, or of the first .kml at the archive's root, found through
 // the ZIP central directory (or, in an archive cut before it, the first local header) and
 // inflated as the KML reader asks for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Matroska and WebM files: an XMP packet among the attachments before the first cluster.
 #include <algorithm>
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG files: the EXIF block of an eXIf chunk and the XMP packet of an iTXt or tEXt chunk.
 #include "geotag/readers/readers.h"
 #include "geotag/walks/walks.h"

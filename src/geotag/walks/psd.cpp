@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Photoshop files: the EXIF (1058) and XMP (1060) image resources.
 #include "geotag/readers/readers.h"
 #include "geotag/walks/walks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The QuickTime metadata box that carries a location as an ISO 6709 text: the item its keys box
 // names com.apple.quicktime.location.ISO6709, or an item of the (c)xyz type itself.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sample tables of a telemetry track (trak/mdia/minf/stbl): the sample entry of stsd says
 // what the samples are; stsc maps chunks to sample counts, stsz or stz2 gives each sample's
 // size and stco or co64 each chunk's position. The tables are read entry by entry through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The telemetry tracks of QuickTime and MP4 movies: GoPro GPMF (sample entry gpmd) and Google
 // CAMM (sample entry camm), read sample by sample through the track's sample tables.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pieces of the walks that the tests check on their own, on inputs no real file would give.
 // Nothing in the program calls these directly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TIFF-based files are their own EXIF block: IFD0 holds the GPS IFD pointer, the GeoTIFF tags
 // and the XMP packet, and a file can give a geotag from each, in that order.
 #include "geotag/readers/readers.h"

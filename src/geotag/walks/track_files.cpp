@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Track and map files: GPX, KML, GeoJSON, NMEA logs and FIT activities are read as a stream from
 // their first byte, in a buffer of fixed size, by the track readers.
 #include "geotag/readers/tracks.h"

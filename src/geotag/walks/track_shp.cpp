@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ESRI shapefiles: the bounding box of the main file's header, with the number of points its
 // records hold. Only a box in degrees is reported: a projected file's box is in metres or feet.
 #include <bit>

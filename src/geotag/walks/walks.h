@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The container walks: each finds the metadata blocks of one format family in a file and hands
 // them to the readers. The search dispatch chooses one by the format's task number.
 #pragma once

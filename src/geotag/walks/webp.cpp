@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WebP files: the EXIF and XMP chunks of the RIFF form.
 #include "geotag/readers/readers.h"
 #include "geotag/walks/walks.h"
