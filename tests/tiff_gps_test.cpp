@@ -154,6 +154,26 @@ struct gps_case {
     std::function<void(const geotag&)> check;
 };
 
+// Each case's directory read into a record holding stale content, which must be cleared.
+void run_gps_cases(const std::vector<gps_case>& cases) {
+    for (const gps_case& c : cases) {
+        tiff_builder one;
+        const uint32_t gps = one.add_ifd(c.entries(one));
+        geotag tag{};
+        tag.valid = 9;
+        tag.has_datum = 9;
+        EXPECT_EQ(read_gps_ifd(byte_reader(span_of(one.bytes()), false), gps, "src", &tag), c.result) << c.what;
+        if (c.result == 0) {
+            EXPECT_EQ(tag.valid, 0) << c.what;
+            EXPECT_EQ(tag.has_datum, 0) << c.what;
+        }
+        if (c.check) {
+            SCOPED_TRACE(c.what);
+            c.check(tag);
+        }
+    }
+}
+
 TEST(ReadGpsIfd, TagVariations) {
     const auto position = [](const tiff_builder& b) {
         return std::vector<tiff_entry>{b.dms(2, 10, 30, 0), b.dms(4, 20, 15, 0)};
@@ -309,20 +329,7 @@ TEST(ReadGpsIfd, TagVariations) {
         {"time stamp with two values is ignored", plus({b.rationals(7, {{13, 1}, {5, 1}})}), 1,
          [](const geotag& t) { EXPECT_EQ(t.has_datetime, 0); }},
     };
-    for (const gps_case& c : cases) {
-        tiff_builder one;
-        const uint32_t gps = one.add_ifd(c.entries(one));
-        geotag tag{};
-        tag.has_datum = 9;  // stale content must be cleared
-        EXPECT_EQ(read_gps_ifd(byte_reader(span_of(one.bytes()), false), gps, "src", &tag), c.result) << c.what;
-        if (c.result == 0) {
-            EXPECT_EQ(tag.has_datum, 0) << c.what;
-        }
-        if (c.check) {
-            SCOPED_TRACE(c.what);
-            c.check(tag);
-        }
-    }
+    run_gps_cases(cases);
 }
 
 // A zero denominator is no number. Receivers without a fix write 0/0 with empty reference
@@ -409,20 +416,7 @@ TEST(ReadGpsIfd, ZeroDenominators) {
          [=](const tiff_builder& b) { return position(b, {time_stamp(b, {13, 0}, {0, 1}, {0, 1})}); }, 1,
          [](const geotag& t) { EXPECT_EQ(t.has_datetime, 0); }},
     };
-    for (const gps_case& c : cases) {
-        tiff_builder one;
-        const uint32_t gps = one.add_ifd(c.entries(one));
-        geotag tag{};
-        tag.valid = 9;  // stale content must be cleared
-        EXPECT_EQ(read_gps_ifd(byte_reader(span_of(one.bytes()), false), gps, "src", &tag), c.result) << c.what;
-        if (c.result == 0) {
-            EXPECT_EQ(tag.valid, 0) << c.what;
-        }
-        if (c.check) {
-            SCOPED_TRACE(c.what);
-            c.check(tag);
-        }
-    }
+    run_gps_cases(cases);
 }
 
 TEST(ReadGpsIfd, SourceIsCutAt95Characters) {
