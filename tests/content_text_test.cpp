@@ -145,6 +145,14 @@ const std::vector<form_case>& form_cases() {
          "YAML document, ASCII text"},
         {"csv", "a,b,c\n1,\"2,5\",3\n4,5,6\n", "csv", "text/csv", "CSV text"},
         {"tsv", "a\tb\tc\n1\t2\t3\n4\t5\t6\n", "tsv", "text/tab-separated-values", "TSV text"},
+        // Rows longer than a block, quoted separators among them, and a quote that goes on over a line.
+        {"csv of long quoted rows",
+         "name,comment,value\n\"Smith, John and more\",\"one, two, three, four\",1\n"
+         "\"a field \"\"quoted\"\" twice, here\",\"second\nline of it\",2\n",
+         "csv", "text/csv", "CSV text"},
+        {"semicolon table", "a;b;c\n1;2;3\n4;5;6\n", "csv", "text/csv", "CSV text"},
+        {"quote never closed", "a,b\n\"open,2,3\n4,5\n6,7\n", "text", "text/plain", "ASCII text"},
+        {"tab-indented lines are no TSV", "a\tb\n\tc\td\n", "text", "text/plain", "ASCII text"},
         {"ini", "; settings\n[section]\nkey=value\nother = 2\n\n[s2]\na=b\n", "ini", "text/plain",
          "INI configuration, ASCII text"},
         {"desktop entry", "[Desktop Entry]\nName=X\nExec=x %U\nType=Application\n", "desktop",

@@ -4,11 +4,13 @@
 // table) against the installed shared MIME database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "content/content.h"
@@ -74,6 +76,27 @@ TEST(content_types, extension_test) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(type_uses_extension(*c.type, c.ext), c.uses) << c.type->label << " " << (c.ext ? c.ext : "(null)");
+}
+
+// The one lookup over all types answers as asking each type would, for every extension a type
+// lists (in the forms a path gives it) and for names no type has.
+TEST(content_types, some_type_uses_extension) {
+    std::vector<std::string> names = {"", ".", "..", "zz-none", "jpg.", ".JPG", "TxT", "c++", "tar.gz", "a b"};
+    for (const content_type* t : content_types())
+        for (std::string_view list = t->extensions; !list.empty();) {
+            const std::size_t end = std::min(list.find(' '), list.size());
+            const std::string word(list.substr(0, end));
+            std::string upper = word;
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            names.insert(names.end(), {word, "." + word, upper, word + "x"});
+            list.remove_prefix(std::min(end + 1, list.size()));
+        }
+    for (const std::string& name : names) {
+        bool any = false;
+        for (const content_type* t : content_types()) any = any || type_uses_extension(*t, name.c_str());
+        EXPECT_EQ(some_type_uses_extension(name.c_str()), any) << '"' << name << '"';
+    }
+    EXPECT_FALSE(some_type_uses_extension(nullptr));
 }
 
 // Names the database has no type or alias for: each is the IANA registration or, where there is

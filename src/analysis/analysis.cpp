@@ -98,8 +98,7 @@ extension_fit fit_of_extension(const content_verdict& verdict, const char* path)
     if (std::strcmp(verdict.type->label, "empty") == 0) return extension_fit::none;
     if (type_uses_extension(*verdict.type, ext) || ext_equal_nocase(verdict.type->catalogue_ext, ext))
         return extension_fit::agrees;
-    for (const content_type* other : content_types())
-        if (type_uses_extension(*other, ext)) return extension_fit::disagrees;
+    if (some_type_uses_extension(ext)) return extension_fit::disagrees;
     if (first_entry_with_extension(ext) != nullptr) return extension_fit::disagrees;
     return extension_fit::none;
 }

@@ -3,10 +3,13 @@
 // the strong signatures before the weak marks, and text last.
 #include "content/content.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/binary_types.h"
@@ -84,6 +87,31 @@ const std::vector<const content_type*>& all_types() {
     return types;
 }
 
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Every extension some type uses, in lower case and sorted: a name that agrees with none of
+// the types is looked up once rather than against each type's list.
+const std::vector<std::string>& all_extensions() {
+    static const std::vector<std::string> extensions = [] {
+        std::vector<std::string> v;
+        for (const content_type* t : all_types()) {
+            if (t->extensions == nullptr) continue;
+            const std::string_view list = t->extensions;
+            for (std::size_t at = 0; at < list.size();) {
+                const std::size_t end = std::min(list.find(' ', at), list.size());
+                std::string word(list.substr(at, end - at));
+                for (char& c : word) c = lower_ascii(c);
+                if (!word.empty()) v.push_back(std::move(word));
+                at = end + 1;
+            }
+        }
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    }();
+    return extensions;
+}
+
 }  // namespace
 
 std::span<const content_type* const> content_types() { return all_types(); }
@@ -99,14 +127,23 @@ bool type_uses_extension(const content_type& type, const char* ext) {
     if (n == 0) return false;
     // One walk over the list: the analysis asks this of every type for a name that agrees with
     // none of them.
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     const char* p = type.extensions;
     while (*p != '\0') {
         std::size_t i = 0;
-        while (i < n && p[i] != '\0' && p[i] != ' ' && lower(p[i]) == lower(ext[i])) ++i;
+        while (i < n && p[i] != '\0' && p[i] != ' ' && lower_ascii(p[i]) == lower_ascii(ext[i])) ++i;
         if (i == n && (p[i] == '\0' || p[i] == ' ')) return true;
         while (*p != '\0' && *p != ' ') ++p;
         if (*p == ' ') ++p;
     }
     return false;
+}
+
+bool some_type_uses_extension(const char* ext) {
+    if (ext == nullptr) return false;
+    if (*ext == '.') ++ext;
+    std::string key(ext);
+    if (key.empty()) return false;
+    for (char& c : key) c = lower_ascii(c);
+    const std::vector<std::string>& all = all_extensions();
+    return std::binary_search(all.begin(), all.end(), key);
 }

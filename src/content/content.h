@@ -55,3 +55,5 @@ std::span<const content_type* const> content_types();
 
 // Whether ext (with or without its dot, any case) is one the type uses.
 bool type_uses_extension(const content_type& type, const char* ext);
+// Whether ext (the same forms) is one that any type uses.
+bool some_type_uses_extension(const char* ext);

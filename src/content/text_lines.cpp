@@ -2,6 +2,8 @@
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -322,8 +324,8 @@ struct needle {
           by_bits(text.size() == 1 && chars != 1ull << 61 && (chars & ((1ull << 27) - 1)) == 0) {}
 };
 
-// The families of line-start cues, a bit each, and the bytes each family's cues can begin with:
-// a line that starts otherwise is not read for them.
+// The families of line-start cues, a bit each. A line that starts otherwise than a family's
+// cues can (family_bytes) is not read for them.
 enum : uint32_t {
     starts_cpp = 1u << 0,
     starts_c_decl = 1u << 1,
@@ -351,42 +353,81 @@ enum : uint32_t {
     starts_ada = 1u << 23,
 };
 
-constexpr std::array<uint32_t, 256> start_families = [] {
+// The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
+// each. A line opens a family when its first byte is the first of one of the family's pairs and
+// its second byte the second of one; a line of one byte (index 256) opens none, since every cue
+// is longer. SQL's keywords are of either case; a selector opens with one of a few bytes and goes
+// on with any.
+struct family_tables {
+    std::array<uint32_t, 256> first{};
+    std::array<uint32_t, 257> second{};
+};
+
+constexpr family_tables family_bytes = [] {
     struct family {
         uint32_t bit;
-        std::string_view first_bytes;
+        std::string_view pairs;
     };
     constexpr family families[] = {
-        {starts_cpp, "nutpvc"},
-        {starts_c_decl, "setvicu"},
-        {starts_python, "dcafiet\"'sp"},
-        {starts_perl, "umps=_1"},
-        {starts_ruby_strong, "raec"},
-        {starts_ruby, "rpmd"},
-        {starts_lua, "lefir"},
-        {starts_js_strong, "me'\"ic"},
-        {starts_js, "faclvdw"},
-        {starts_ts, "eip"},
-        {starts_java, "pi@"},
-        {starts_go, "fit"},
-        {starts_rust, "fpiule#"},
-        {starts_sh, "tfedc"},
-        {starts_pascal_strong, "puei{f"},
-        {starts_pascal, "beiv"},
-        {starts_vim_strong, "efsacnlih"},
-        {starts_vim, "\"ec"},
-        {starts_css_rule, ".#*:[abcdefghijklmnopqrstuvwxyz"},
-        {starts_sql, "cidabpgsCIDABPGS"},
-        {starts_make, ".SAE"},
-        {starts_make_directive, "ied-"},
-        {starts_m4, "dAmLP"},
-        {starts_ada, "wpegst"},
+        {starts_cpp, "na us te pu pr vi cl co"},
+        {starts_c_decl, "st ex ty vo in ch un co si ui en"},
+        {starts_python, "de cl as fr if el tr ex im \"\" '' se pr"},
+        {starts_perl, "us my pa su =h =p =c __ 1;"},
+        {starts_ruby_strong, "re at el cl"},
+        {starts_ruby, "re pu mo de"},
+        {starts_lua, "lo el fu if re"},
+        {starts_js_strong, "mo ex 'u \"u im co"},
+        {starts_js, "fu as co le va do wi"},
+        {starts_ts, "ex im in pr"},
+        {starts_java, "pa im pu @O pr"},
+        {starts_go, "fu im ty"},
+        {starts_rust, "fn pu im us le #[ #! ex"},
+        {starts_sh, "th fi es do ca ex"},
+        {starts_pascal_strong, "pr un us en im {$ fu"},
+        {starts_pascal, "be en va in"},
+        {starts_vim_strong, "en fu se au co nn le if sy hi"},
+        {starts_vim, "\"  en ca"},
+        {starts_sql, "cr in dr al be pr de gr co se"},
+        {starts_make, ".P .S .D .I SU AU EX"},
+        {starts_make_directive, "if en de in -i"},
+        {starts_m4, "dn AC AM m4 AS LT PK de"},
+        {starts_ada, "pa wi pr en su ge ty"},
     };
-    std::array<uint32_t, 256> table{};
+    auto upper = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c); };
+    family_tables t;
     for (const family& f : families)
-        for (char c : f.first_bytes) table[static_cast<uint8_t>(c)] |= f.bit;
-    return table;
+        for (std::size_t i = 0; i + 1 < f.pairs.size(); i += 3) {
+            const uint8_t a = static_cast<uint8_t>(f.pairs[i]), b = static_cast<uint8_t>(f.pairs[i + 1]);
+            t.first[a] |= f.bit;
+            t.second[b] |= f.bit;
+            if (f.bit == starts_sql) {
+                t.first[upper(a)] |= f.bit;
+                t.second[upper(b)] |= f.bit;
+            }
+        }
+    for (char c : std::string_view(".#*:[abcdefghijklmnopqrstuvwxyz")) t.first[static_cast<uint8_t>(c)] |= starts_css_rule;
+    for (uint32_t& bits : t.second) bits |= starts_css_rule;
+    t.second[256] = starts_css_rule;
+    return t;
 }();
+
+// A text the cues compare with a line's first or last bytes. Its first and last eight bytes
+// are packed in words when compiled, so that most such tests are one comparison with the line's
+// own words. Byte k of the first eight is bits 8k to 8k+7; the last eight end at the top.
+struct literal {
+    std::string_view text;
+    uint64_t head = 0, head_mask = 0;
+    uint64_t tail = 0, tail_mask = 0;
+    consteval literal(const char* s) : text(s) {
+        const std::size_t n = text.size(), h = n < 8 ? n : 8;
+        for (std::size_t i = 0; i < h; ++i) {
+            head |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
+            tail |= uint64_t{static_cast<uint8_t>(text[n - h + i])} << (8 * (8 - h + i));
+        }
+        head_mask = h == 8 ? ~0ull : (1ull << (8 * h)) - 1;
+        tail_mask = h == 8 ? ~0ull : h == 0 ? 0 : ~0ull << (8 * (8 - h));
+    }
+};
 
 struct line_view {
     byte_span line;  // without its terminator and trailing blanks
@@ -396,7 +437,11 @@ struct line_view {
     uint64_t indent = 0;    // the blanks before t
     bool tab_indent = false;  // a tab among them
     uint64_t chars = 0;     // the char_bits of t's bytes
-    uint32_t families = 0;  // the start_families of t's first byte
+    uint32_t families = 0;  // the families t's first two bytes may open
+    // t's first and last eight bytes, packed as a literal's are; a shorter t leaves zeros, which
+    // no literal byte matches.
+    uint64_t head = 0;
+    uint64_t tail = 0;
 
     explicit line_view(byte_span trimmed_line) : line(trimmed_line) {
         for (; indent < line.size() && is_space(line[indent]); ++indent) tab_indent = tab_indent || line[indent] == '\t';
@@ -404,11 +449,44 @@ struct line_view {
         if (t.empty()) return;
         first = t[0];
         last = t[t.size() - 1];
-        families = start_families[t[0]];
-        for (uint8_t c : t) chars |= char_bits[c];
+        families = family_bytes.first[t[0]] & family_bytes.second[t.size() > 1 ? t[1] : 256];
+        // Four lanes, since each byte's bits would otherwise wait on the previous byte's.
+        uint64_t lanes[4] = {};
+        std::size_t i = 0;
+        for (; i + 4 <= t.size(); i += 4)
+            for (std::size_t k = 0; k < 4; ++k) lanes[k] |= char_bits[t[i + k]];
+        for (; i < t.size(); ++i) lanes[0] |= char_bits[t[i]];
+        chars = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+        const std::size_t n = t.size();
+        if (n >= 8) {
+            std::memcpy(&head, t.data(), 8);
+            std::memcpy(&tail, t.data() + n - 8, 8);
+            if constexpr (std::endian::native == std::endian::big) {
+                head = __builtin_bswap64(head);
+                tail = __builtin_bswap64(tail);
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) head |= uint64_t{t[i]} << (8 * i);
+            tail = head << (8 * (8 - n));
+        }
     }
     bool opens(uint32_t family) const { return (families & family) != 0; }
     bool has(needle n) const { return (chars & n.chars) == n.chars && (n.by_bits || contains(t, n.text)); }
+
+    // The tests of text_util on t, with a literal's words; inlined, so that the words are
+    // constants in each test.
+    [[gnu::always_inline]] bool starts(literal l) const {
+        if ((head & l.head_mask) != l.head) return false;
+        const std::size_t n = l.text.size();
+        return n <= 8 || (t.size() >= n && same(t.subspan(8, n - 8), l.text.substr(8)));
+    }
+    [[gnu::always_inline]] bool equals(literal l) const { return t.size() == l.text.size() && starts(l); }
+    [[gnu::always_inline]] bool keyword(literal l) const { return starts(l) && is_space(at(t, l.text.size())); }
+    [[gnu::always_inline]] bool ends(literal l) const {
+        if ((tail & l.tail_mask) != l.tail) return false;
+        const std::size_t n = l.text.size();
+        return n <= 8 || (t.size() >= n && same(t.subspan(t.size() - n, n - 8), l.text.substr(0, n - 8)));
+    }
 };
 
 // The level of a bracket opening at p ("[[" is 0, "[==[" is 2); -1 when none stands there.
@@ -477,12 +555,12 @@ void c_family(const line_view& v, cues& k) {
         return;
     }
     if ((v.opens(starts_cpp) &&
-         (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
-          starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
-          starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
-          starts(t, "constexpr "))) ||
+         (v.keyword("namespace") || v.starts("using namespace ") || v.starts("template<") ||
+          v.starts("template <") || v.equals("public:") || v.equals("private:") || v.equals("protected:") ||
+          v.starts("virtual ") || (v.keyword("class") && (v.ends("{") || v.ends(";") || v.has(" : public "))) ||
+          v.starts("constexpr "))) ||
         v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
-        (v.last == ';' && (ends(t, " override;") || ends(t, " noexcept;"))))
+        (v.last == ';' && (v.ends(" override;") || v.ends(" noexcept;"))))
         ++k.cpp;
     static constexpr std::string_view decls[] = {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
@@ -503,153 +581,153 @@ void scripting(const line_view& v, cues& k) {
     const bool colon_end = v.last == ':';
     // Python
     if (v.opens(starts_python)) {
-        if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
+        if ((v.keyword("def") || v.keyword("class") || v.starts("async def ")) && colon_end && !v.has("{"))
             ++k.py_strong;
-        else if ((keyword(t, "def") || starts(t, "async def ")) && v.has(") -> ") && ends(t, ": ..."))
+        else if ((v.keyword("def") || v.starts("async def ")) && v.has(") -> ") && v.ends(": ..."))
             ++k.py_strong;
-        else if (keyword(t, "from") && v.has(" import ") && !v.has("'") && !v.has("\""))
+        else if (v.keyword("from") && v.has(" import ") && !v.has("'") && !v.has("\""))
             ++k.py_strong;
-        else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
-                 (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
+        else if (v.starts("if __name__ ==") || (v.keyword("elif") && colon_end) || v.equals("try:") ||
+                 (v.keyword("except") && colon_end) || v.equals("except:") || v.equals("else:"))
             ++k.py_strong;
-        else if (keyword(t, "import") && !ends(t, ";") && !v.has(" from ") && !v.has("{") && !v.has("\"") &&
+        else if (v.keyword("import") && !v.ends(";") && !v.has(" from ") && !v.has("{") && !v.has("\"") &&
                  !v.has("'") && !v.has("("))
             ++k.py;
-        else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
+        else if (v.starts("\"\"\"") || v.starts("'''") || v.starts("self.") || v.starts("print("))
             ++k.py;
     }
 
     // Perl
     if (v.opens(starts_perl)) {
-        if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
-            starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")))
+        if (v.equals("use strict;") || v.equals("use warnings;") || v.starts("my $") || v.starts("my @") ||
+            v.starts("my %") || v.starts("my (") || (v.keyword("package") && v.has("::") && v.ends(";")))
             ++k.perl_strong;
-        else if ((keyword(t, "use") && ends(t, ";") && !v.has("std::") && !v.has("crate::") &&
+        else if ((v.keyword("use") && v.ends(";") && !v.has("std::") && !v.has("crate::") &&
                   !v.has("super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
-                 (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
-                 equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
+                 (v.keyword("sub") && (v.ends("{") || v.ends("{ }"))) || v.starts("=head") ||
+                 v.equals("=pod") || v.equals("=cut") || v.equals("__END__") || v.equals("1;"))
             ++k.perl;
     }
 
     // Ruby and Lua, which share "end"
-    if (equals(t, "end")) ++k.end_kw;
+    if (v.equals("end")) ++k.end_kw;
     if ((v.opens(starts_ruby_strong) &&
-         (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
-          keyword(t, "elsif") || (keyword(t, "class") && v.has(" < ") && !ends(t, "{")))) ||
+         (v.starts("require_relative ") || v.starts("attr_accessor ") || v.starts("attr_reader ") ||
+          v.keyword("elsif") || (v.keyword("class") && v.has(" < ") && !v.ends("{")))) ||
         v.has(" do |"))
         ++k.ruby_strong;
     else if (v.opens(starts_ruby) &&
-             (starts(t, "require '") || starts(t, "puts ") ||
-              (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-              (keyword(t, "def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
-               !ends(t, "...") && !ends(t, "\\"))))
+             (v.starts("require '") || v.starts("puts ") ||
+              (v.keyword("module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !v.ends(";")) ||
+              (v.keyword("def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
+               !v.ends("...") && !v.ends("\\"))))
         ++k.ruby;
     if (v.opens(starts_lua)) {
-        if ((keyword(t, "local") && (starts(t, "local function ") || v.has(" = "))) || keyword(t, "elseif") ||
-            (keyword(t, "function") && !v.has("{") && (v.has(".") || v.has(":")) && ends(t, ")")))
+        if ((v.keyword("local") && (v.starts("local function ") || v.has(" = "))) || v.keyword("elseif") ||
+            (v.keyword("function") && !v.has("{") && (v.has(".") || v.has(":")) && v.ends(")")))
             ++k.lua_strong;
-        else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
+        else if ((v.keyword("if") && v.ends(" then")) || v.starts("return M") || v.starts("local "))
             ++k.lua;
     }
 
     // JavaScript and TypeScript
     if (v.opens(starts_js_strong) &&
-        (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
-         equals(t, "\"use strict\";") || starts(t, "export default ") || starts(t, "export function ") ||
-         starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
-         (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log(")))
+        (v.starts("module.exports") || v.starts("exports.") || v.equals("'use strict';") ||
+         v.equals("\"use strict\";") || v.starts("export default ") || v.starts("export function ") ||
+         v.starts("export const ") || v.starts("export class ") || v.starts("export async function ") ||
+         (v.keyword("import") && v.has(" from ") && (v.has("'") || v.has("\""))) || v.starts("console.log(")))
         ++k.js_strong;
     else if ((v.opens(starts_js) &&
-              ((keyword(t, "function") && v.has("(") && (ends(t, "{") || ends(t, ")"))) ||
-               starts(t, "async function ") ||
-               ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && v.has(" = ") && ends(t, ";")) ||
-               starts(t, "document.") || starts(t, "window."))) ||
+              ((v.keyword("function") && v.has("(") && (v.ends("{") || v.ends(")"))) ||
+               v.starts("async function ") ||
+               ((v.keyword("const") || v.keyword("let") || v.keyword("var")) && v.has(" = ") && v.ends(";")) ||
+               v.starts("document.") || v.starts("window."))) ||
              v.has("require(") || v.has(") => ") ||
              // The styles that leave out semicolons still declare and wait in their own words.
-             ((keyword(t, "const") || keyword(t, "let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
+             ((v.keyword("const") || v.keyword("let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
               !v.has(":=")) ||
-             keyword(t, "await") || v.has(" === ") || v.has(" !== "))
+             v.keyword("await") || v.has(" === ") || v.has(" !== "))
         ++k.js;
     if ((v.opens(starts_ts) &&
-         (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
-          (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) ||
+         (v.starts("export interface ") || v.starts("export type ") || v.starts("import type ") ||
+          (v.keyword("interface") && v.ends("{")) || v.starts("private readonly "))) ||
         v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void"))
         ++k.ts;
 
     // Java
     if (v.opens(starts_java)) {
-        if (keyword(t, "package") && ends(t, ";") && !v.has("::"))
+        if (v.keyword("package") && v.ends(";") && !v.has("::"))
             ++k.java_strong;
-        else if ((keyword(t, "import") && ends(t, ";") && v.has(".") && !v.has("'") && !v.has("\"") &&
+        else if ((v.keyword("import") && v.ends(";") && v.has(".") && !v.has("'") && !v.has("\"") &&
                   !v.has("{")) ||
-                 starts(t, "public class ") || starts(t, "public final class ") ||
-                 starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
-                 starts(t, "private static final ") || starts(t, "public static void main"))
+                 v.starts("public class ") || v.starts("public final class ") ||
+                 v.starts("public abstract class ") || v.starts("public interface ") || v.starts("@Override") ||
+                 v.starts("private static final ") || v.starts("public static void main"))
             ++k.java;
     }
 
     // Go
-    if (v.first == 'p' && keyword(t, "package")) {
+    if (v.first == 'p' && v.keyword("package")) {
         const byte_span name = leading_word(trim_start(tail_span(t, 8)));
         if (!name.empty() && 8 + name.size() == t.size()) ++k.go_package;
     }
     if (v.opens(starts_go) &&
-        ((keyword(t, "func") && v.has("(")) || equals(t, "import (") || starts(t, "import \"") ||
-         (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {")))))
+        ((v.keyword("func") && v.has("(")) || v.equals("import (") || v.starts("import \"") ||
+         (v.keyword("type") && (v.ends(" struct {") || v.ends(" interface {")))))
         ++k.go;
 
     // Rust
     if (v.opens(starts_rust) &&
-        (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
-         starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
-         starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
-         starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use ")))
+        (v.starts("fn ") || v.starts("pub fn ") || v.starts("pub(crate) fn ") || v.starts("pub struct ") ||
+         v.starts("pub enum ") || v.starts("impl ") || v.starts("impl<") || v.starts("use std::") ||
+         v.starts("use crate::") || v.starts("use super::") || v.starts("let mut ") || v.starts("#[derive(") ||
+         v.starts("#![") || v.starts("extern crate ") || v.starts("pub mod ") || v.starts("pub use ")))
         ++k.rust;
 
     // Shell without a #! line
-    if ((v.last == 'n' && ends(t, "; then")) || (v.last == 'o' && ends(t, "; do")) ||
+    if ((v.last == 'n' && v.ends("; then")) || (v.last == 'o' && v.ends("; do")) ||
         (v.opens(starts_sh) &&
-         (equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
-          (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))))
+         (v.equals("then") || v.equals("fi") || v.equals("esac") || v.equals("done") ||
+          (v.keyword("case") && v.ends(" in")) || v.starts("export PATH="))))
         ++k.sh;
 
-    if (v.first == '<' && starts(t, "<?php")) ++k.php;
+    if (v.first == '<' && v.starts("<?php")) ++k.php;
 
     // Pascal
     if (v.opens(starts_pascal_strong) &&
-        (((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";")) ||
-         equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
-         ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && v.has(")"))))
+        (((v.keyword("program") || v.keyword("unit") || v.keyword("uses")) && v.ends(";")) ||
+         v.equals("end.") || v.equals("implementation") || v.starts("{$") ||
+         ((v.keyword("procedure") || v.keyword("function")) && v.ends(";") && v.has(")"))))
         ++k.pascal_strong;
     else if (v.opens(starts_pascal) &&
-             (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface")))
+             (v.equals("begin") || v.equals("end;") || v.equals("var") || v.equals("interface")))
         ++k.pascal;
 
     // Ada: a package's opening line is its own; context clauses, pragmas and the closing words
     // of its blocks are not Pascal's. Its declarations look like Pascal's and are counted there.
     if (v.opens(starts_ada)) {
-        if (keyword(t, "package") && !ends(t, ";") && (ends(t, " is") || ends(t, " with") || starts(t, "package body ")))
+        if (v.keyword("package") && !v.ends(";") && (v.ends(" is") || v.ends(" with") || v.starts("package body ")))
             ++k.ada_package;
-        else if (keyword(t, "package") && v.has(" is new "))
+        else if (v.keyword("package") && v.has(" is new "))
             ++k.ada_package;
-        else if ((keyword(t, "with") && ends(t, ";") && !v.has("(") && !v.has("=")) || starts(t, "pragma ") ||
-                 equals(t, "end if;") || equals(t, "end loop;") || equals(t, "end record;") ||
-                 equals(t, "end case;") || keyword(t, "subtype") || keyword(t, "generic") ||
-                 (keyword(t, "type") && v.has(" is ")))
+        else if ((v.keyword("with") && v.ends(";") && !v.has("(") && !v.has("=")) || v.starts("pragma ") ||
+                 v.equals("end if;") || v.equals("end loop;") || v.equals("end record;") ||
+                 v.equals("end case;") || v.keyword("subtype") || v.keyword("generic") ||
+                 (v.keyword("type") && v.has(" is ")))
             ++k.ada;
     }
 
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
     if (v.opens(starts_vim_strong) &&
-        (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
-         keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
-         starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
-         starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
-         starts(t, "hi def link ")))
+        (v.starts("endfunction") || v.starts("function!") || v.keyword("setlocal") || v.keyword("augroup") ||
+         v.keyword("autocmd") || v.starts("command!") || v.keyword("nnoremap") || v.starts("let b:") ||
+         v.starts("let g:") || v.starts("let s:") || v.starts("let l:") || v.starts("if exists(\"") ||
+         v.starts("syn keyword ") || v.starts("syn match ") || v.starts("syn region ") ||
+         v.starts("hi def link ")))
         ++k.vim_strong;
     else if (v.opens(starts_vim) &&
-             ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
-              equals(t, "endwhile") || keyword(t, "call")))
+             ((v.starts("\" ") && !v.ends("\"") && !v.ends(",")) || v.equals("endif") || v.equals("endfor") ||
+              v.equals("endwhile") || v.keyword("call")))
         ++k.vim;
 }
 
@@ -657,8 +735,8 @@ void scripting(const line_view& v, cues& k) {
 void css_and_sql(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '@' &&
-        (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
-         starts(t, "@keyframes ") || starts(t, "@supports ")))
+        (v.starts("@media ") || v.starts("@import ") || v.starts("@font-face") || v.starts("@charset ") ||
+         v.starts("@keyframes ") || v.starts("@supports ")))
         ++k.css_strong;
     if (v.last == ';' && v.indent > 0) {
         uint64_t i = 0;
@@ -672,15 +750,15 @@ void css_and_sql(const line_view& v, cues& k) {
         ++k.css_rule;
     // Tcl: its procedures and namespaces, and the commands every script uses.
     if (v.first == 'p' || v.first == 'n') {
-        if ((keyword(t, "proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
-            starts(t, "namespace eval ") || starts(t, "package require "))
+        if ((v.keyword("proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
+            v.starts("namespace eval ") || v.starts("package require "))
             ++k.tcl_strong;
-        else if (keyword(t, "puts") && !v.has("("))
+        else if (v.keyword("puts") && !v.has("("))
             ++k.tcl;
     } else if (v.first == 's' || v.first == 'f' || v.first == 'i' || v.first == 'v') {
-        if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
-            (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
-            (keyword(t, "variable") && !v.has("=") && !v.has(";")))
+        if ((v.keyword("set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
+            (v.keyword("foreach") && v.last == '{' && !v.has("(")) || v.keyword("incr") ||
+            (v.keyword("variable") && !v.has("=") && !v.has(";")))
             ++k.tcl;
     }
     static constexpr std::string_view sql_statements[] = {
@@ -702,13 +780,13 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;
     // TeX
     if (v.first == '\\') {
-        if (starts(t, "\\documentclass")) ++k.tex_class;
-        else if (starts(t, "\\documentstyle")) ++k.latex209;
-        else if (starts(t, "\\begin{") || starts(t, "\\usepackage") || starts(t, "\\section") ||
-                 starts(t, "\\chapter") || starts(t, "\\input") || starts(t, "\\def\\") ||
-                 starts(t, "\\newcommand") || starts(t, "\\end{") || starts(t, "\\item") ||
-                 starts(t, "\\subsection") || starts(t, "\\label{") || starts(t, "\\maketitle") ||
-                 starts(t, "\\title{") || starts(t, "\\author{"))
+        if (v.starts("\\documentclass")) ++k.tex_class;
+        else if (v.starts("\\documentstyle")) ++k.latex209;
+        else if (v.starts("\\begin{") || v.starts("\\usepackage") || v.starts("\\section") ||
+                 v.starts("\\chapter") || v.starts("\\input") || v.starts("\\def\\") ||
+                 v.starts("\\newcommand") || v.starts("\\end{") || v.starts("\\item") ||
+                 v.starts("\\subsection") || v.starts("\\label{") || v.starts("\\maketitle") ||
+                 v.starts("\\title{") || v.starts("\\author{"))
             ++k.tex;
     }
     // BibTeX
@@ -747,17 +825,17 @@ void documents(const line_view& v, const context& ctx, cues& k) {
             if (i >= 2) ++k.md_subheading;
         }
     }
-    if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
+    if (v.starts("```") || v.starts("~~~")) ++k.md_fence;
     if (v.has("](") && v.has("[")) ++k.md_link;
-    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && v.indent < 4) ++k.md_list;
+    if ((v.starts("- ") || v.starts("* ") || v.starts("+ ")) && v.indent < 4) ++k.md_list;
     if (v.first == '|' && v.last == '|' && (v.has("---") || v.has(" | "))) ++k.md_table;
     if (v.has("**") || v.has("`")) ++k.md_emph;
-    if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
+    if ((v.starts("===") || v.starts("---")) && !ctx.previous_blank && !ctx.previous.empty()) {
         bool underline = true;
         for (uint8_t c : t) underline = underline && c == t[0];
         if (underline && at(ctx.previous, 0) != '-' && at(ctx.previous, 0) != '=') ++k.md_setext;
     }
-    if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
+    if (v.starts(".. ") && (v.ends("::") || v.has(":: ") || v.starts(".. _"))) ++k.rst;
 }
 
 
@@ -770,8 +848,9 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         ctx.after_rule = false;
     }
     if (!is_space(at(line, 0)) && at(line, 0) != '#') {
-        // The words before a rule's colon or an assignment's sign (t opens with no blank).
-        const uint64_t i = run_of(t, 0, make_word_chars);
+        // The words before a rule's colon or an assignment's sign (t opens with no blank); a
+        // line with neither mark has no such words to pass.
+        const uint64_t i = v.has(":") || v.has("=") ? run_of(t, 0, make_word_chars) : 0;
         const int c = at(t, i);
         const int n = at(t, i + 1);
         if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
@@ -783,19 +862,19 @@ void build_files(const line_view& v, context& ctx, cues& k) {
             ++k.make_assign;
         }
         if ((v.opens(starts_make) &&
-             (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") ||
-              starts(t, ".PRECIOUS") || starts(t, ".INTERMEDIATE") || starts(t, "SUBDIRS =") ||
-              starts(t, "AUTOMAKE_OPTIONS") || starts(t, "EXTRA_DIST ="))) ||
+             (v.starts(".PHONY") || v.starts(".SUFFIXES") || v.starts(".DEFAULT_GOAL") ||
+              v.starts(".PRECIOUS") || v.starts(".INTERMEDIATE") || v.starts("SUBDIRS =") ||
+              v.starts("AUTOMAKE_OPTIONS") || v.starts("EXTRA_DIST ="))) ||
             v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES ="))
             ++k.make_strong;
         if (v.opens(starts_make_directive) &&
-            (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
-             equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
-             starts(t, "-include ")))
+            (v.starts("ifeq (") || v.starts("ifneq (") || v.starts("ifdef ") || v.starts("ifndef ") ||
+             v.equals("endif") || v.equals("endef") || v.keyword("define") || v.starts("include ") ||
+             v.starts("-include ")))
             ++k.make_directive;
     }
     // CMake: commands are words before a parenthesis, in any case.
-    if (at(t, leading_word(t).size()) == '(') {
+    if (v.has("(") && at(t, leading_word(t).size()) == '(') {
         static constexpr std::string_view cmake_commands[] = {
             "project(", "add_executable(", "add_library(", "target_link_libraries(",
             "target_include_directories(", "find_package(", "add_subdirectory(", "set(", "option(", "install(",
@@ -817,13 +896,13 @@ void build_files(const line_view& v, context& ctx, cues& k) {
     }
     // M4 and autoconf
     if (v.opens(starts_m4) &&
-        (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
-         starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`")))
+        (word_is(t, "dnl") || v.starts("AC_") || v.starts("AM_") || v.starts("m4_") || v.starts("AS_IF(") ||
+         v.starts("LT_INIT") || v.starts("PKG_CHECK_MODULES") || v.starts("define(`")))
         ++k.m4;
     // gettext
     if (v.first == 'm') {
-        if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
-        if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
+        if (v.keyword("msgid") || v.starts("msgid\"")) ++k.po_msgid;
+        if (v.keyword("msgstr") || v.starts("msgstr[")) ++k.po_msgstr;
     }
     // diff
     if (starts(line, "--- ")) {
@@ -848,11 +927,11 @@ void structured(const line_view& v, context& ctx, cues& k) {
     } else {
         ctx.in_scalar = false;
         if (v.tab_indent) ++k.yaml_tab;
-        if (equals(t, "---") || starts(t, "--- ") || equals(t, "...")) {
+        if (v.equals("---") || v.starts("--- ") || v.equals("...")) {
             ++k.yaml_doc;
         } else {
             byte_span rest = t;
-            const bool list = starts(t, "- ") || equals(t, "-");
+            const bool list = v.starts("- ") || v.equals("-");
             if (list) {
                 ++k.yaml_list;
                 rest = trim_start(tail_span(t, 1));
@@ -861,7 +940,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
             if (at(rest, 0) == '"' || at(rest, 0) == '\'') {
                 const uint64_t close = find_byte(rest, 1, static_cast<uint8_t>(at(rest, 0)));
                 i = close < rest.size() ? close + 1 : rest.size();
-            } else {
+            } else if (v.has(":")) {  // a key ends at its colon
                 i = run_of(rest, 0, yaml_key_chars);
             }
             const bool kv = i > 0 && at(rest, i) == ':' && (i + 1 == rest.size() || is_space(at(rest, i + 1)));
@@ -890,7 +969,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
     }
     // INI and TOML
     if (v.first == '[' && v.last == ']' && t.size() > 2) {
-        if (starts(t, "[[") && ends(t, "]]")) ++k.toml_table_array;
+        if (v.starts("[[") && v.ends("]]")) ++k.toml_table_array;
         else if (!v.has("=") && !v.has(",")) ++k.ini_section;
         else ++k.ini_other;
         if (k.first_section.empty()) k.first_section = t;
@@ -973,7 +1052,7 @@ void walk(byte_span body, bool cut, cues& k) {
             continue;
         }
         {
-            const uint64_t open = starts(t, "#[") ? 1 : starts(t, "--[") ? 2 : 0;
+            const uint64_t open = v.starts("#[") ? 1 : v.starts("--[") ? 2 : 0;
             const int level = open > 0 ? bracket_opening(t, open) : -1;
             if (level >= 0) {
                 ++k.block_comment;
@@ -997,14 +1076,14 @@ void walk(byte_span body, bool cut, cues& k) {
         }
         if (code_fence(t)) ctx.in_fence = !ctx.in_fence;
         if (ctx.in_fence) {
-        } else if (starts(t, "/*")) {
+        } else if (v.starts("/*")) {
             ++k.block_comment;
             ctx.in_block_comment = !v.has("*/");
-        } else if (starts(t, "//")) {
+        } else if (v.starts("//")) {
             ++k.line_comment;
         } else {
             if (v.last == ';') ++k.semicolon;
-            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
+            if (v.equals("{") || v.equals("}") || v.equals("};") || v.last == '{') ++k.brace;
             c_family(v, k);
             scripting(v, k);
             css_and_sql(v, k);
@@ -1022,45 +1101,111 @@ void walk(byte_span body, bool cut, cues& k) {
 // ---------------------------------------------------------------------------------------------
 // Decisions.
 
-// Counts of separators outside quotes for the first lines of a delimited table.
+// A table's reading by one separator: its rows so far, the separators of the first, and
+// whether every row since has as many.
+struct table_reading {
+    uint8_t sep;
+    bool active = true;
+    bool consistent = true;
+    bool quoted = false;
+    unsigned rows = 0;
+    uint64_t expected = 0;
+    uint64_t count = 0;  // separators of the row being read, which quotes may carry over lines
+};
+
+constexpr uint8_t table_separators[] = {',', '\t', ';'};
+
+// The set bits of a 16-bit mask; std::popcount is a library call where the target lacks the
+// instruction.
+constexpr unsigned bits_set(uint32_t x) {
+    x = x - ((x >> 1) & 0x5555);
+    x = (x & 0x3333) + ((x >> 2) & 0x3333);
+    x = (x + (x >> 4)) & 0x0f0f;
+    return (x + (x >> 8)) & 0x1f;
+}
+
+// The separators of each kind outside quotes in line, quoted being the state at its start and,
+// on return, at its end. Sixteen bytes at a time: the places inside quotes are a running XOR of
+// the quote marks.
+void count_separators(byte_span line, bool& quoted, uint64_t (&n)[3]) {
+    n[0] = n[1] = n[2] = 0;
+    uint64_t i = 0;
+    for (; fits(line, i, 16); i += 16) {
+        text_lane_mask b;
+        std::memcpy(&b, line.data() + i, 16);
+        const uint32_t quotes = lane_bits(b == '"');
+        uint32_t outside = 0xffff;
+        if (quotes != 0 || quoted) {
+            uint32_t inside = quotes;
+            inside ^= inside << 1;
+            inside ^= inside << 2;
+            inside ^= inside << 4;
+            inside ^= inside << 8;
+            if (quoted) inside = ~inside;
+            outside = ~inside & 0xffff;
+            quoted = quoted != ((bits_set(quotes) & 1) != 0);
+        }
+        n[0] += bits_set(lane_bits(b == ',') & outside);
+        n[1] += bits_set(lane_bits(b == '\t') & outside);
+        n[2] += bits_set(lane_bits(b == ';') & outside);
+    }
+    for (; i < line.size(); ++i) {
+        const uint8_t c = line[i];
+        if (c == '"') quoted = !quoted;
+        else if (!quoted)
+            for (unsigned k = 0; k < 3; ++k) n[k] += c == table_separators[k];
+    }
+}
+
+// Counts of separators outside quotes for the first lines of a delimited table, by comma, tab
+// and semicolon, in that order of preference. The quotes are the same whichever separator is
+// read, so one walk over the lines serves the three readings.
 text_kind delimited(byte_span body, bool cut) {
-    for (const uint8_t sep : {static_cast<uint8_t>(','), static_cast<uint8_t>('\t'), static_cast<uint8_t>(';')}) {
-        line_walker lines(body);
-        byte_span line;
-        unsigned rows = 0;
-        uint64_t expected = 0;
-        bool consistent = true, quoted = false;
-        uint64_t count = 0;
-        while (rows < 50 && lines.next(line)) {
-            if (cut && !lines.terminated()) break;
-            if (sep == '\t' && at(line, 0) == '\t') {
-                consistent = false;
-                break;
-            }
-            for (uint8_t c : line) {
-                if (c == '"') {
-                    quoted = !quoted;
-                } else if (c == sep && !quoted) {
-                    ++count;
-                }
-            }
-            if (quoted) continue;  // a quoted field goes on over the line break
-            if (trim(line).empty() && count == 0) {
-                if (rows > 0) break;
+    table_reading readings[3] = {{table_separators[0]}, {table_separators[1]}, {table_separators[2]}};
+    unsigned active = 3;
+    auto stop = [&](table_reading& r) {
+        r.active = false;
+        --active;
+    };
+    line_walker lines(body);
+    byte_span line;
+    bool quoted = false;
+    while (true) {
+        for (table_reading& r : readings)
+            if (r.active && r.rows >= 50) stop(r);
+        if (active == 0 || !lines.next(line)) break;
+        if (cut && !lines.terminated()) break;
+        uint64_t n[3];
+        count_separators(line, quoted, n);
+        const bool blank = trim(line).empty();
+        for (unsigned k = 0; k < 3; ++k) {
+            table_reading& r = readings[k];
+            if (!r.active) continue;
+            if (r.sep == '\t' && at(line, 0) == '\t') {
+                r.consistent = false;
+                stop(r);
                 continue;
             }
-            if (rows == 0) expected = count;
-            else if (count != expected) consistent = false;
-            count = 0;
-            ++rows;
-            if (!consistent) break;
+            r.count += n[k];
+            r.quoted = quoted;
+            if (quoted) continue;  // a quoted field goes on over the line break
+            if (blank && r.count == 0) {
+                if (r.rows > 0) stop(r);
+                continue;
+            }
+            if (r.rows == 0) r.expected = r.count;
+            else if (r.count != r.expected) r.consistent = false;
+            r.count = 0;
+            ++r.rows;
+            if (!r.consistent) stop(r);
         }
-        if (consistent && rows >= 2 && expected >= 1 && !quoted) {
-            if (sep == '\t') return text_kind::tsv;
-            // A semicolon ends statements; only tables of several columns count.
-            if (sep == ';' && expected < 2) continue;
-            return text_kind::csv;
-        }
+    }
+    for (const table_reading& r : readings) {
+        if (!r.consistent || r.rows < 2 || r.expected < 1 || r.quoted) continue;
+        if (r.sep == '\t') return text_kind::tsv;
+        // A semicolon ends statements; only tables of several columns count.
+        if (r.sep == ';' && r.expected < 2) continue;
+        return text_kind::csv;
     }
     return text_kind::plain;
 }
