@@ -342,3 +342,17 @@ def test_splice_results():
     twice = run.splice(once + tail, "second figures")
     assert twice == run.splice(head, "second figures") + tail
     assert "first figures" not in twice
+
+
+def test_speed_lists_give_both_tools_the_same_files(tmp_path):
+    """morvi reads the NUL-separated list and file -f one path a line: a path holding a newline
+    is left out of both, and every other path is in both, in order."""
+    compare = load_script("compare")
+    paths = ["/a/b c.txt", "/x/new\nline", "/é/ü.bin", "/last"]
+    listing = tmp_path / "in.list"
+    listing.write_bytes(b"".join(os.fsencode(p) + b"\0" for p in paths))
+    nul, txt, count = compare.speed_lists(str(listing), str(tmp_path))
+    kept = [p for p in paths if "\n" not in p]
+    assert count == len(kept)
+    assert open(nul, "rb").read().split(b"\0")[:-1] == [os.fsencode(p) for p in kept]
+    assert open(txt, "rb").read().splitlines() == [os.fsencode(p) for p in kept]
