@@ -237,6 +237,17 @@ const std::vector<form_case>& form_cases() {
                                           "    const creds = await this.creds()\n    if (creds === null) {\n"
                                           "      return\n    }\n  }\n}\n\nmodule.exports = Login\n",
          "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        // A data module: object keys that open a block ("name: {") are no CSS selectors, and
+        // "use strict" may go without its semicolon. A selector with a pseudo-class still is one.
+        {"javascript data module", "\"use strict\"\n\n// Double-byte encodings.\nmodule.exports = {\n"
+                                   "  shiftjis: {\n    type: '_dbcs',\n    table: 'tables/shiftjis.json',\n  },\n"
+                                   "  eucjp: {\n    type: '_dbcs',\n    table: 'tables/eucjp.json',\n  },\n"
+                                   "  cp936: {\n    type: '_dbcs',\n    table: 'tables/cp936.json',\n  },\n"
+                                   "  gbk: {\n    type: '_dbcs',\n    table: 'tables/gbk.json',\n  },\n"
+                                   "  cp949: {\n    type: '_dbcs',\n    table: 'tables/cp949.json',\n  },\n}\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        {"css pseudo-classes", "a:hover {\n  color: red;\n}\nli:first-child {\n  margin: 0;\n}\n", "css",
+         "text/css", "CSS stylesheet, ASCII text"},
         // Ada: a package's line and its clauses; its subprogram declarations look like Pascal's.
         {"ada body", "with Ada.Text_IO; use Ada.Text_IO;\n\npackage body Greetings is\n"
                      "   procedure Hello (Name : String);\n   procedure Bye (Name : String);\n\n"

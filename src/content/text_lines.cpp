@@ -633,7 +633,8 @@ void scripting(const line_view& v, cues& k) {
     // JavaScript and TypeScript
     if (v.opens(starts_js_strong) &&
         (v.starts("module.exports") || v.starts("exports.") || v.equals("'use strict';") ||
-         v.equals("\"use strict\";") || v.starts("export default ") || v.starts("export function ") ||
+         v.equals("\"use strict\";") || v.equals("'use strict'") || v.equals("\"use strict\"") ||
+         v.starts("export default ") || v.starts("export function ") ||
          v.starts("export const ") || v.starts("export class ") || v.starts("export async function ") ||
          (v.keyword("import") && v.has(" from ") && (v.has("'") || v.has("\""))) || v.starts("console.log(")))
         ++k.js_strong;
@@ -745,7 +746,9 @@ void css_and_sql(const line_view& v, cues& k) {
         else if (i > 1 && at(t, i) == ':' && (v.has("url(") || v.has("rgb"))) ++k.css_decl;
     }
     // A selector holds no brace but the one that opens its block; Tcl's "proc name {args} {" does.
-    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && v.opens(starts_css_rule) &&
+    // Nor does a selector end in a colon and a space before it, as a key that opens an object
+    // does ("name: {").
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && !v.ends(": {") && v.opens(starts_css_rule) &&
         find_byte(t, 0, '{') + 1 == t.size())
         ++k.css_rule;
     // Tcl: its procedures and namespaces, and the commands every script uses.
