@@ -161,6 +161,10 @@ const std::vector<form_case>& form_cases() {
          "systemd-unit", "text/x-systemd-unit", "systemd unit, ASCII text"},
         {"toml", "title = \"x\"\n\n[owner]\nname = \"y\"\ndob = 1979-05-27T07:32:00Z\nports = [ 8000, 8001 ]\n",
          "toml", "application/toml", "TOML document, ASCII text"},
+        // Plain numbers are as much INI's as TOML's; a date is TOML's own.
+        {"numbers alone are ini", "[wheel]\nuniversal = 1\n", "ini", "text/plain", "INI configuration, ASCII text"},
+        {"a date is toml", "[build]\nstamp = 1979-05-27\nlevel = 2\n", "toml", "application/toml",
+         "TOML document, ASCII text"},
 
         {"pem certificate", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n", "pem-certificate",
          "application/pkix-cert", "PEM certificate"},

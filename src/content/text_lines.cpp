@@ -196,32 +196,50 @@ bool toml_bare_key(byte_span k) {
     return true;
 }
 
+// A plain decimal number ("1", "-2.5", "1_000", "6e23"): a value INI files hold as often as TOML.
+bool plain_number(byte_span w) {
+    uint64_t i = at(w, 0) == '+' || at(w, 0) == '-' ? 1 : 0;
+    const uint64_t digits_from = i;
+    while (is_digit(at(w, i)) || at(w, i) == '_' || at(w, i) == '.') ++i;
+    if (i == digits_from) return false;
+    if (lower(at(w, i)) == 'e') {
+        ++i;
+        if (at(w, i) == '+' || at(w, i) == '-') ++i;
+        while (is_digit(at(w, i))) ++i;
+    }
+    return i == w.size();
+}
+
+enum class toml_form { none, number, typed };
+
 // A value TOML accepts on one line: a string, a number, a boolean, a date, an array or an
-// inline table (the last two only opened here).
-bool toml_value(byte_span v) {
+// inline table (the last two only opened here). A plain number is told apart from the forms
+// only TOML gives a type.
+toml_form toml_value(byte_span v) {
     v = trim(v);
     // A trailing comment is no part of the value.
-    if (v.empty()) return false;
+    if (v.empty()) return toml_form::none;
     const int c = at(v, 0);
     if (c == '"' || c == '\'') {
-        if (starts(v, "\"\"\"") || starts(v, "'''")) return true;
+        if (starts(v, "\"\"\"") || starts(v, "'''")) return toml_form::typed;
         const uint64_t close = find_byte(v, 1, static_cast<uint8_t>(c));
-        if (close >= v.size()) return false;
+        if (close >= v.size()) return toml_form::none;
         const byte_span rest = trim(tail_span(v, close + 1));
-        return rest.empty() || at(rest, 0) == '#';
+        return rest.empty() || at(rest, 0) == '#' ? toml_form::typed : toml_form::none;
     }
-    if (c == '[' || c == '{') return true;
+    if (c == '[' || c == '{') return toml_form::typed;
     const uint64_t hash = find_byte(v, 0, '#');
     const byte_span word = trim(sub_span(v, 0, hash));
-    if (equals(word, "true") || equals(word, "false") || equals(word, "inf") || equals(word, "nan")) return true;
-    if (word.empty()) return false;
+    if (equals(word, "true") || equals(word, "false") || equals(word, "inf") || equals(word, "nan"))
+        return toml_form::typed;
+    if (word.empty()) return toml_form::none;
     // Numbers and dates: digits with signs, dots, underscores, exponents, dashes, colons, T, Z.
-    if (!is_digit(at(word, 0)) && at(word, 0) != '+' && at(word, 0) != '-') return false;
+    if (!is_digit(at(word, 0)) && at(word, 0) != '+' && at(word, 0) != '-') return toml_form::none;
     for (uint8_t d : word)
         if (!is_digit(d) && std::string_view("+-._:eExobTZ").find(static_cast<char>(d)) == std::string_view::npos &&
             !is_hex(d))
-            return false;
-    return true;
+            return toml_form::none;
+    return plain_number(word) ? toml_form::number : toml_form::typed;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,6 +286,7 @@ struct cues {
              yaml_scalar = 0;
     unsigned ini_section = 0, ini_kv = 0, ini_other = 0, ini_semicolon = 0;
     unsigned toml_ok = 0, toml_bad = 0, toml_table_array = 0;
+    unsigned toml_typed = 0;  // values of a form only TOML types: strings, arrays, booleans, dates
     unsigned passwd = 0, group = 0, colon_other = 0;
     byte_span first_section;
 };
@@ -989,8 +1008,10 @@ void structured(const line_view& v, context& ctx, cues& k) {
                                           c == '*' || c == ':' || c == '%' || c == '{' || c == '}');
             if (plain_key) {
                 ++k.ini_kv;
-                if (toml_bare_key(key) && toml_value(tail_span(t, eq + 1))) ++k.toml_ok;
-                else ++k.toml_bad;
+                const toml_form form = toml_bare_key(key) ? toml_value(tail_span(t, eq + 1)) : toml_form::none;
+                if (form == toml_form::none) ++k.toml_bad;
+                else ++k.toml_ok;
+                if (form == toml_form::typed) ++k.toml_typed;
             } else {
                 ++k.ini_other;
             }
@@ -1348,12 +1369,14 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.log_stamp >= 3 && k.log_stamp * 10 >= k.nonblank * 8) return found(text_kind::log);
 
     // INI and TOML.
+    // TOML needs a value of a form only it types: keys of plain numbers alone read as INI too.
     if (k.ini_kv >= 1 && k.ini_other == 0 && (k.ini_section + k.toml_table_array) >= 1) {
-        if (k.toml_bad == 0 && k.ini_semicolon == 0 && (k.toml_table_array > 0 || k.toml_ok >= 1))
+        if (k.toml_bad == 0 && k.ini_semicolon == 0 && (k.toml_table_array > 0 || k.toml_typed >= 1))
             return found(text_kind::toml);
         return found(text_kind::ini);
     }
-    if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0) return found(text_kind::toml);
+    if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0 && k.toml_typed >= 1)
+        return found(text_kind::toml);
 
     // YAML: keys and list items, nested, with nothing else beside them.
     const unsigned yaml_lines = k.yaml_kv + k.yaml_list + k.yaml_doc;
