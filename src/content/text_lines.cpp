@@ -2,7 +2,6 @@
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -430,24 +429,6 @@ constexpr family_tables family_bytes = [] {
     return t;
 }();
 
-// A text the cues compare with a line's first or last bytes. Its first and last eight bytes
-// are packed in words when compiled, so that most such tests are one comparison with the line's
-// own words. Byte k of the first eight is bits 8k to 8k+7; the last eight end at the top.
-struct literal {
-    std::string_view text;
-    uint64_t head = 0, head_mask = 0;
-    uint64_t tail = 0, tail_mask = 0;
-    consteval literal(const char* s) : text(s) {
-        const std::size_t n = text.size(), h = n < 8 ? n : 8;
-        for (std::size_t i = 0; i < h; ++i) {
-            head |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
-            tail |= uint64_t{static_cast<uint8_t>(text[n - h + i])} << (8 * (8 - h + i));
-        }
-        head_mask = h == 8 ? ~0ull : (1ull << (8 * h)) - 1;
-        tail_mask = h == 8 ? ~0ull : h == 0 ? 0 : ~0ull << (8 * (8 - h));
-    }
-};
-
 struct line_view {
     byte_span line;  // without its terminator and trailing blanks
     byte_span t;     // without its indent either; never empty
@@ -457,10 +438,6 @@ struct line_view {
     bool tab_indent = false;  // a tab among them
     uint64_t chars = 0;     // the char_bits of t's bytes
     uint32_t families = 0;  // the families t's first two bytes may open
-    // t's first and last eight bytes, packed as a literal's are; a shorter t leaves zeros, which
-    // no literal byte matches.
-    uint64_t head = 0;
-    uint64_t tail = 0;
 
     explicit line_view(byte_span trimmed_line) : line(trimmed_line) {
         for (; indent < line.size() && is_space(line[indent]); ++indent) tab_indent = tab_indent || line[indent] == '\t';
@@ -476,36 +453,9 @@ struct line_view {
             for (std::size_t k = 0; k < 4; ++k) lanes[k] |= char_bits[t[i + k]];
         for (; i < t.size(); ++i) lanes[0] |= char_bits[t[i]];
         chars = lanes[0] | lanes[1] | lanes[2] | lanes[3];
-        const std::size_t n = t.size();
-        if (n >= 8) {
-            std::memcpy(&head, t.data(), 8);
-            std::memcpy(&tail, t.data() + n - 8, 8);
-            if constexpr (std::endian::native == std::endian::big) {
-                head = __builtin_bswap64(head);
-                tail = __builtin_bswap64(tail);
-            }
-        } else {
-            for (std::size_t i = 0; i < n; ++i) head |= uint64_t{t[i]} << (8 * i);
-            tail = head << (8 * (8 - n));
-        }
     }
     bool opens(uint32_t family) const { return (families & family) != 0; }
     bool has(needle n) const { return (chars & n.chars) == n.chars && (n.by_bits || contains(t, n.text)); }
-
-    // The tests of text_util on t, with a literal's words; inlined, so that the words are
-    // constants in each test.
-    [[gnu::always_inline]] bool starts(literal l) const {
-        if ((head & l.head_mask) != l.head) return false;
-        const std::size_t n = l.text.size();
-        return n <= 8 || (t.size() >= n && same(t.subspan(8, n - 8), l.text.substr(8)));
-    }
-    [[gnu::always_inline]] bool equals(literal l) const { return t.size() == l.text.size() && starts(l); }
-    [[gnu::always_inline]] bool keyword(literal l) const { return starts(l) && is_space(at(t, l.text.size())); }
-    [[gnu::always_inline]] bool ends(literal l) const {
-        if ((tail & l.tail_mask) != l.tail) return false;
-        const std::size_t n = l.text.size();
-        return n <= 8 || (t.size() >= n && same(t.subspan(t.size() - n, n - 8), l.text.substr(0, n - 8)));
-    }
 };
 
 // The level of a bracket opening at p ("[[" is 0, "[==[" is 2); -1 when none stands there.
@@ -574,12 +524,12 @@ void c_family(const line_view& v, cues& k) {
         return;
     }
     if ((v.opens(starts_cpp) &&
-         (v.keyword("namespace") || v.starts("using namespace ") || v.starts("template<") ||
-          v.starts("template <") || v.equals("public:") || v.equals("private:") || v.equals("protected:") ||
-          v.starts("virtual ") || (v.keyword("class") && (v.ends("{") || v.ends(";") || v.has(" : public "))) ||
-          v.starts("constexpr "))) ||
+         (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
+          starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
+          starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
+          starts(t, "constexpr "))) ||
         v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
-        (v.last == ';' && (v.ends(" override;") || v.ends(" noexcept;"))))
+        (v.last == ';' && (ends(t, " override;") || ends(t, " noexcept;"))))
         ++k.cpp;
     static constexpr std::string_view decls[] = {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
@@ -600,154 +550,154 @@ void scripting(const line_view& v, cues& k) {
     const bool colon_end = v.last == ':';
     // Python
     if (v.opens(starts_python)) {
-        if ((v.keyword("def") || v.keyword("class") || v.starts("async def ")) && colon_end && !v.has("{"))
+        if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
             ++k.py_strong;
-        else if ((v.keyword("def") || v.starts("async def ")) && v.has(") -> ") && v.ends(": ..."))
+        else if ((keyword(t, "def") || starts(t, "async def ")) && v.has(") -> ") && ends(t, ": ..."))
             ++k.py_strong;
-        else if (v.keyword("from") && v.has(" import ") && !v.has("'") && !v.has("\""))
+        else if (keyword(t, "from") && v.has(" import ") && !v.has("'") && !v.has("\""))
             ++k.py_strong;
-        else if (v.starts("if __name__ ==") || (v.keyword("elif") && colon_end) || v.equals("try:") ||
-                 (v.keyword("except") && colon_end) || v.equals("except:") || v.equals("else:"))
+        else if (starts(t, "if __name__ ==") || (keyword(t, "elif") && colon_end) || equals(t, "try:") ||
+                 (keyword(t, "except") && colon_end) || equals(t, "except:") || equals(t, "else:"))
             ++k.py_strong;
-        else if (v.keyword("import") && !v.ends(";") && !v.has(" from ") && !v.has("{") && !v.has("\"") &&
+        else if (keyword(t, "import") && !ends(t, ";") && !v.has(" from ") && !v.has("{") && !v.has("\"") &&
                  !v.has("'") && !v.has("("))
             ++k.py;
-        else if (v.starts("\"\"\"") || v.starts("'''") || v.starts("self.") || v.starts("print("))
+        else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
             ++k.py;
     }
 
     // Perl
     if (v.opens(starts_perl)) {
-        if (v.equals("use strict;") || v.equals("use warnings;") || v.starts("my $") || v.starts("my @") ||
-            v.starts("my %") || v.starts("my (") || (v.keyword("package") && v.has("::") && v.ends(";")))
+        if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
+            starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")))
             ++k.perl_strong;
-        else if ((v.keyword("use") && v.ends(";") && !v.has("std::") && !v.has("crate::") &&
+        else if ((keyword(t, "use") && ends(t, ";") && !v.has("std::") && !v.has("crate::") &&
                   !v.has("super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
-                 (v.keyword("sub") && (v.ends("{") || v.ends("{ }"))) || v.starts("=head") ||
-                 v.equals("=pod") || v.equals("=cut") || v.equals("__END__") || v.equals("1;"))
+                 (keyword(t, "sub") && (ends(t, "{") || ends(t, "{ }"))) || starts(t, "=head") ||
+                 equals(t, "=pod") || equals(t, "=cut") || equals(t, "__END__") || equals(t, "1;"))
             ++k.perl;
     }
 
     // Ruby and Lua, which share "end"
-    if (v.equals("end")) ++k.end_kw;
+    if (equals(t, "end")) ++k.end_kw;
     if ((v.opens(starts_ruby_strong) &&
-         (v.starts("require_relative ") || v.starts("attr_accessor ") || v.starts("attr_reader ") ||
-          v.keyword("elsif") || (v.keyword("class") && v.has(" < ") && !v.ends("{")))) ||
+         (starts(t, "require_relative ") || starts(t, "attr_accessor ") || starts(t, "attr_reader ") ||
+          keyword(t, "elsif") || (keyword(t, "class") && v.has(" < ") && !ends(t, "{")))) ||
         v.has(" do |"))
         ++k.ruby_strong;
     else if (v.opens(starts_ruby) &&
-             (v.starts("require '") || v.starts("puts ") ||
-              (v.keyword("module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !v.ends(";")) ||
-              (v.keyword("def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
-               !v.ends("...") && !v.ends("\\"))))
+             (starts(t, "require '") || starts(t, "puts ") ||
+              (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
+              (keyword(t, "def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
+               !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
     if (v.opens(starts_lua)) {
-        if ((v.keyword("local") && (v.starts("local function ") || v.has(" = "))) || v.keyword("elseif") ||
-            (v.keyword("function") && !v.has("{") && (v.has(".") || v.has(":")) && v.ends(")")))
+        if ((keyword(t, "local") && (starts(t, "local function ") || v.has(" = "))) || keyword(t, "elseif") ||
+            (keyword(t, "function") && !v.has("{") && (v.has(".") || v.has(":")) && ends(t, ")")))
             ++k.lua_strong;
-        else if ((v.keyword("if") && v.ends(" then")) || v.starts("return M") || v.starts("local "))
+        else if ((keyword(t, "if") && ends(t, " then")) || starts(t, "return M") || starts(t, "local "))
             ++k.lua;
     }
 
     // JavaScript and TypeScript
     if (v.opens(starts_js_strong) &&
-        (v.starts("module.exports") || v.starts("exports.") || v.equals("'use strict';") ||
-         v.equals("\"use strict\";") || v.equals("'use strict'") || v.equals("\"use strict\"") ||
-         v.starts("export default ") || v.starts("export function ") ||
-         v.starts("export const ") || v.starts("export class ") || v.starts("export async function ") ||
-         (v.keyword("import") && v.has(" from ") && (v.has("'") || v.has("\""))) || v.starts("console.log(")))
+        (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
+         equals(t, "\"use strict\";") || equals(t, "'use strict'") || equals(t, "\"use strict\"") ||
+         starts(t, "export default ") || starts(t, "export function ") ||
+         starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
+         (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log(")))
         ++k.js_strong;
     else if ((v.opens(starts_js) &&
-              ((v.keyword("function") && v.has("(") && (v.ends("{") || v.ends(")"))) ||
-               v.starts("async function ") ||
-               ((v.keyword("const") || v.keyword("let") || v.keyword("var")) && v.has(" = ") && v.ends(";")) ||
-               v.starts("document.") || v.starts("window."))) ||
+              ((keyword(t, "function") && v.has("(") && (ends(t, "{") || ends(t, ")"))) ||
+               starts(t, "async function ") ||
+               ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && v.has(" = ") && ends(t, ";")) ||
+               starts(t, "document.") || starts(t, "window."))) ||
              v.has("require(") || v.has(") => ") ||
              // The styles that leave out semicolons still declare and wait in their own words.
-             ((v.keyword("const") || v.keyword("let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
+             ((keyword(t, "const") || keyword(t, "let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
               !v.has(":=")) ||
-             v.keyword("await") || v.has(" === ") || v.has(" !== "))
+             keyword(t, "await") || v.has(" === ") || v.has(" !== "))
         ++k.js;
     if ((v.opens(starts_ts) &&
-         (v.starts("export interface ") || v.starts("export type ") || v.starts("import type ") ||
-          (v.keyword("interface") && v.ends("{")) || v.starts("private readonly "))) ||
+         (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
+          (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) ||
         v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void"))
         ++k.ts;
 
     // Java
     if (v.opens(starts_java)) {
-        if (v.keyword("package") && v.ends(";") && !v.has("::"))
+        if (keyword(t, "package") && ends(t, ";") && !v.has("::"))
             ++k.java_strong;
-        else if ((v.keyword("import") && v.ends(";") && v.has(".") && !v.has("'") && !v.has("\"") &&
+        else if ((keyword(t, "import") && ends(t, ";") && v.has(".") && !v.has("'") && !v.has("\"") &&
                   !v.has("{")) ||
-                 v.starts("public class ") || v.starts("public final class ") ||
-                 v.starts("public abstract class ") || v.starts("public interface ") || v.starts("@Override") ||
-                 v.starts("private static final ") || v.starts("public static void main"))
+                 starts(t, "public class ") || starts(t, "public final class ") ||
+                 starts(t, "public abstract class ") || starts(t, "public interface ") || starts(t, "@Override") ||
+                 starts(t, "private static final ") || starts(t, "public static void main"))
             ++k.java;
     }
 
     // Go
-    if (v.first == 'p' && v.keyword("package")) {
+    if (v.first == 'p' && keyword(t, "package")) {
         const byte_span name = leading_word(trim_start(tail_span(t, 8)));
         if (!name.empty() && 8 + name.size() == t.size()) ++k.go_package;
     }
     if (v.opens(starts_go) &&
-        ((v.keyword("func") && v.has("(")) || v.equals("import (") || v.starts("import \"") ||
-         (v.keyword("type") && (v.ends(" struct {") || v.ends(" interface {")))))
+        ((keyword(t, "func") && v.has("(")) || equals(t, "import (") || starts(t, "import \"") ||
+         (keyword(t, "type") && (ends(t, " struct {") || ends(t, " interface {")))))
         ++k.go;
 
     // Rust
     if (v.opens(starts_rust) &&
-        (v.starts("fn ") || v.starts("pub fn ") || v.starts("pub(crate) fn ") || v.starts("pub struct ") ||
-         v.starts("pub enum ") || v.starts("impl ") || v.starts("impl<") || v.starts("use std::") ||
-         v.starts("use crate::") || v.starts("use super::") || v.starts("let mut ") || v.starts("#[derive(") ||
-         v.starts("#![") || v.starts("extern crate ") || v.starts("pub mod ") || v.starts("pub use ")))
+        (starts(t, "fn ") || starts(t, "pub fn ") || starts(t, "pub(crate) fn ") || starts(t, "pub struct ") ||
+         starts(t, "pub enum ") || starts(t, "impl ") || starts(t, "impl<") || starts(t, "use std::") ||
+         starts(t, "use crate::") || starts(t, "use super::") || starts(t, "let mut ") || starts(t, "#[derive(") ||
+         starts(t, "#![") || starts(t, "extern crate ") || starts(t, "pub mod ") || starts(t, "pub use ")))
         ++k.rust;
 
     // Shell without a #! line
-    if ((v.last == 'n' && v.ends("; then")) || (v.last == 'o' && v.ends("; do")) ||
+    if ((v.last == 'n' && ends(t, "; then")) || (v.last == 'o' && ends(t, "; do")) ||
         (v.opens(starts_sh) &&
-         (v.equals("then") || v.equals("fi") || v.equals("esac") || v.equals("done") ||
-          (v.keyword("case") && v.ends(" in")) || v.starts("export PATH="))))
+         (equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
+          (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))))
         ++k.sh;
 
-    if (v.first == '<' && v.starts("<?php")) ++k.php;
+    if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
     // Pascal
     if (v.opens(starts_pascal_strong) &&
-        (((v.keyword("program") || v.keyword("unit") || v.keyword("uses")) && v.ends(";")) ||
-         v.equals("end.") || v.equals("implementation") || v.starts("{$") ||
-         ((v.keyword("procedure") || v.keyword("function")) && v.ends(";") && v.has(")"))))
+        (((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";")) ||
+         equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
+         ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, ";") && v.has(")"))))
         ++k.pascal_strong;
     else if (v.opens(starts_pascal) &&
-             (v.equals("begin") || v.equals("end;") || v.equals("var") || v.equals("interface")))
+             (equals(t, "begin") || equals(t, "end;") || equals(t, "var") || equals(t, "interface")))
         ++k.pascal;
 
     // Ada: a package's opening line is its own; context clauses, pragmas and the closing words
     // of its blocks are not Pascal's. Its declarations look like Pascal's and are counted there.
     if (v.opens(starts_ada)) {
-        if (v.keyword("package") && !v.ends(";") && (v.ends(" is") || v.ends(" with") || v.starts("package body ")))
+        if (keyword(t, "package") && !ends(t, ";") && (ends(t, " is") || ends(t, " with") || starts(t, "package body ")))
             ++k.ada_package;
-        else if (v.keyword("package") && v.has(" is new "))
+        else if (keyword(t, "package") && v.has(" is new "))
             ++k.ada_package;
-        else if ((v.keyword("with") && v.ends(";") && !v.has("(") && !v.has("=")) || v.starts("pragma ") ||
-                 v.equals("end if;") || v.equals("end loop;") || v.equals("end record;") ||
-                 v.equals("end case;") || v.keyword("subtype") || v.keyword("generic") ||
-                 (v.keyword("type") && v.has(" is ")))
+        else if ((keyword(t, "with") && ends(t, ";") && !v.has("(") && !v.has("=")) || starts(t, "pragma ") ||
+                 equals(t, "end if;") || equals(t, "end loop;") || equals(t, "end record;") ||
+                 equals(t, "end case;") || keyword(t, "subtype") || keyword(t, "generic") ||
+                 (keyword(t, "type") && v.has(" is ")))
             ++k.ada;
     }
 
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
     if (v.opens(starts_vim_strong) &&
-        (v.starts("endfunction") || v.starts("function!") || v.keyword("setlocal") || v.keyword("augroup") ||
-         v.keyword("autocmd") || v.starts("command!") || v.keyword("nnoremap") || v.starts("let b:") ||
-         v.starts("let g:") || v.starts("let s:") || v.starts("let l:") || v.starts("if exists(\"") ||
-         v.starts("syn keyword ") || v.starts("syn match ") || v.starts("syn region ") ||
-         v.starts("hi def link ")))
+        (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
+         keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
+         starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
+         starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
+         starts(t, "hi def link ")))
         ++k.vim_strong;
     else if (v.opens(starts_vim) &&
-             ((v.starts("\" ") && !v.ends("\"") && !v.ends(",")) || v.equals("endif") || v.equals("endfor") ||
-              v.equals("endwhile") || v.keyword("call")))
+             ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
+              equals(t, "endwhile") || keyword(t, "call")))
         ++k.vim;
 }
 
@@ -755,8 +705,8 @@ void scripting(const line_view& v, cues& k) {
 void css_and_sql(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '@' &&
-        (v.starts("@media ") || v.starts("@import ") || v.starts("@font-face") || v.starts("@charset ") ||
-         v.starts("@keyframes ") || v.starts("@supports ")))
+        (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
+         starts(t, "@keyframes ") || starts(t, "@supports ")))
         ++k.css_strong;
     if (v.last == ';' && v.indent > 0) {
         uint64_t i = 0;
@@ -767,20 +717,20 @@ void css_and_sql(const line_view& v, cues& k) {
     // A selector holds no brace but the one that opens its block; Tcl's "proc name {args} {" does.
     // Nor does a selector end in a colon and a space before it, as a key that opens an object
     // does ("name: {").
-    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && !v.ends(": {") && v.opens(starts_css_rule) &&
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && !ends(t, ": {") && v.opens(starts_css_rule) &&
         find_byte(t, 0, '{') + 1 == t.size())
         ++k.css_rule;
     // Tcl: its procedures and namespaces, and the commands every script uses.
     if (v.first == 'p' || v.first == 'n') {
-        if ((v.keyword("proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
-            v.starts("namespace eval ") || v.starts("package require "))
+        if ((keyword(t, "proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
+            starts(t, "namespace eval ") || starts(t, "package require "))
             ++k.tcl_strong;
-        else if (v.keyword("puts") && !v.has("("))
+        else if (keyword(t, "puts") && !v.has("("))
             ++k.tcl;
     } else if (v.first == 's' || v.first == 'f' || v.first == 'i' || v.first == 'v') {
-        if ((v.keyword("set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
-            (v.keyword("foreach") && v.last == '{' && !v.has("(")) || v.keyword("incr") ||
-            (v.keyword("variable") && !v.has("=") && !v.has(";")))
+        if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
+            (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
+            (keyword(t, "variable") && !v.has("=") && !v.has(";")))
             ++k.tcl;
     }
     static constexpr std::string_view sql_statements[] = {
@@ -802,13 +752,13 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;
     // TeX
     if (v.first == '\\') {
-        if (v.starts("\\documentclass")) ++k.tex_class;
-        else if (v.starts("\\documentstyle")) ++k.latex209;
-        else if (v.starts("\\begin{") || v.starts("\\usepackage") || v.starts("\\section") ||
-                 v.starts("\\chapter") || v.starts("\\input") || v.starts("\\def\\") ||
-                 v.starts("\\newcommand") || v.starts("\\end{") || v.starts("\\item") ||
-                 v.starts("\\subsection") || v.starts("\\label{") || v.starts("\\maketitle") ||
-                 v.starts("\\title{") || v.starts("\\author{"))
+        if (starts(t, "\\documentclass")) ++k.tex_class;
+        else if (starts(t, "\\documentstyle")) ++k.latex209;
+        else if (starts(t, "\\begin{") || starts(t, "\\usepackage") || starts(t, "\\section") ||
+                 starts(t, "\\chapter") || starts(t, "\\input") || starts(t, "\\def\\") ||
+                 starts(t, "\\newcommand") || starts(t, "\\end{") || starts(t, "\\item") ||
+                 starts(t, "\\subsection") || starts(t, "\\label{") || starts(t, "\\maketitle") ||
+                 starts(t, "\\title{") || starts(t, "\\author{"))
             ++k.tex;
     }
     // BibTeX
@@ -847,17 +797,17 @@ void documents(const line_view& v, const context& ctx, cues& k) {
             if (i >= 2) ++k.md_subheading;
         }
     }
-    if (v.starts("```") || v.starts("~~~")) ++k.md_fence;
+    if (starts(t, "```") || starts(t, "~~~")) ++k.md_fence;
     if (v.has("](") && v.has("[")) ++k.md_link;
-    if ((v.starts("- ") || v.starts("* ") || v.starts("+ ")) && v.indent < 4) ++k.md_list;
+    if ((starts(t, "- ") || starts(t, "* ") || starts(t, "+ ")) && v.indent < 4) ++k.md_list;
     if (v.first == '|' && v.last == '|' && (v.has("---") || v.has(" | "))) ++k.md_table;
     if (v.has("**") || v.has("`")) ++k.md_emph;
-    if ((v.starts("===") || v.starts("---")) && !ctx.previous_blank && !ctx.previous.empty()) {
+    if ((starts(t, "===") || starts(t, "---")) && !ctx.previous_blank && !ctx.previous.empty()) {
         bool underline = true;
         for (uint8_t c : t) underline = underline && c == t[0];
         if (underline && at(ctx.previous, 0) != '-' && at(ctx.previous, 0) != '=') ++k.md_setext;
     }
-    if (v.starts(".. ") && (v.ends("::") || v.has(":: ") || v.starts(".. _"))) ++k.rst;
+    if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
 }
 
 
@@ -884,15 +834,15 @@ void build_files(const line_view& v, context& ctx, cues& k) {
             ++k.make_assign;
         }
         if ((v.opens(starts_make) &&
-             (v.starts(".PHONY") || v.starts(".SUFFIXES") || v.starts(".DEFAULT_GOAL") ||
-              v.starts(".PRECIOUS") || v.starts(".INTERMEDIATE") || v.starts("SUBDIRS =") ||
-              v.starts("AUTOMAKE_OPTIONS") || v.starts("EXTRA_DIST ="))) ||
+             (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") ||
+              starts(t, ".PRECIOUS") || starts(t, ".INTERMEDIATE") || starts(t, "SUBDIRS =") ||
+              starts(t, "AUTOMAKE_OPTIONS") || starts(t, "EXTRA_DIST ="))) ||
             v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES ="))
             ++k.make_strong;
         if (v.opens(starts_make_directive) &&
-            (v.starts("ifeq (") || v.starts("ifneq (") || v.starts("ifdef ") || v.starts("ifndef ") ||
-             v.equals("endif") || v.equals("endef") || v.keyword("define") || v.starts("include ") ||
-             v.starts("-include ")))
+            (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
+             equals(t, "endif") || equals(t, "endef") || keyword(t, "define") || starts(t, "include ") ||
+             starts(t, "-include ")))
             ++k.make_directive;
     }
     // CMake: commands are words before a parenthesis, in any case.
@@ -918,13 +868,13 @@ void build_files(const line_view& v, context& ctx, cues& k) {
     }
     // M4 and autoconf
     if (v.opens(starts_m4) &&
-        (word_is(t, "dnl") || v.starts("AC_") || v.starts("AM_") || v.starts("m4_") || v.starts("AS_IF(") ||
-         v.starts("LT_INIT") || v.starts("PKG_CHECK_MODULES") || v.starts("define(`")))
+        (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
+         starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`")))
         ++k.m4;
     // gettext
     if (v.first == 'm') {
-        if (v.keyword("msgid") || v.starts("msgid\"")) ++k.po_msgid;
-        if (v.keyword("msgstr") || v.starts("msgstr[")) ++k.po_msgstr;
+        if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
+        if (keyword(t, "msgstr") || starts(t, "msgstr[")) ++k.po_msgstr;
     }
     // diff
     if (starts(line, "--- ")) {
@@ -949,11 +899,11 @@ void structured(const line_view& v, context& ctx, cues& k) {
     } else {
         ctx.in_scalar = false;
         if (v.tab_indent) ++k.yaml_tab;
-        if (v.equals("---") || v.starts("--- ") || v.equals("...")) {
+        if (equals(t, "---") || starts(t, "--- ") || equals(t, "...")) {
             ++k.yaml_doc;
         } else {
             byte_span rest = t;
-            const bool list = v.starts("- ") || v.equals("-");
+            const bool list = starts(t, "- ") || equals(t, "-");
             if (list) {
                 ++k.yaml_list;
                 rest = trim_start(tail_span(t, 1));
@@ -991,7 +941,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
     }
     // INI and TOML
     if (v.first == '[' && v.last == ']' && t.size() > 2) {
-        if (v.starts("[[") && v.ends("]]")) ++k.toml_table_array;
+        if (starts(t, "[[") && ends(t, "]]")) ++k.toml_table_array;
         else if (!v.has("=") && !v.has(",")) ++k.ini_section;
         else ++k.ini_other;
         if (k.first_section.empty()) k.first_section = t;
@@ -1076,7 +1026,7 @@ void walk(byte_span body, bool cut, cues& k) {
             continue;
         }
         {
-            const uint64_t open = v.starts("#[") ? 1 : v.starts("--[") ? 2 : 0;
+            const uint64_t open = starts(t, "#[") ? 1 : starts(t, "--[") ? 2 : 0;
             const int level = open > 0 ? bracket_opening(t, open) : -1;
             if (level >= 0) {
                 ++k.block_comment;
@@ -1100,14 +1050,14 @@ void walk(byte_span body, bool cut, cues& k) {
         }
         if (code_fence(t)) ctx.in_fence = !ctx.in_fence;
         if (ctx.in_fence) {
-        } else if (v.starts("/*")) {
+        } else if (starts(t, "/*")) {
             ++k.block_comment;
             ctx.in_block_comment = !v.has("*/");
-        } else if (v.starts("//")) {
+        } else if (starts(t, "//")) {
             ++k.line_comment;
         } else {
             if (v.last == ';') ++k.semicolon;
-            if (v.equals("{") || v.equals("}") || v.equals("};") || v.last == '{') ++k.brace;
+            if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
             c_family(v, k);
             scripting(v, k);
             css_and_sql(v, k);
