@@ -24,6 +24,14 @@ bool ext_equal_nocase(const char* a, const char* b) {
     }
 }
 
+bool ends_with_nocase(std::string_view text, std::string_view suffix) {
+    if (suffix.size() > text.size()) return false;
+    const std::string_view tail = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (fold(static_cast<unsigned char>(tail[i])) != fold(static_cast<unsigned char>(suffix[i]))) return false;
+    return true;
+}
+
 char* dup_bytes(const uint8_t* bytes, std::size_t n) {
     auto* out = static_cast<char*>(std::malloc(n + 1));
     if (out == nullptr) return nullptr;

@@ -5,11 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The extension of a path with its dot (".jpg"), or "" when its last component has none.
 const char* file_extension(const char* path);
 // Equality of two texts with A to Z folded to lower case; false when either is null.
 bool ext_equal_nocase(const char* a, const char* b);
+// Whether text ends with suffix, A to Z folded to lower case.
+bool ends_with_nocase(std::string_view text, std::string_view suffix);
 // Newly allocated copies (released with std::free), or null when memory runs out.
 char* dup_string(const char* text);
 char* dup_bytes(const uint8_t* bytes, std::size_t n);

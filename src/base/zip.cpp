@@ -10,6 +10,9 @@
 
 namespace {
 
+// Raw deflate, as ZIP stores it: zlib's window size of 15 bits, negated for no header.
+constexpr int raw_deflate_bits = -15;
+
 constexpr std::string_view end_signature = "PK\x05\x06";
 constexpr std::string_view end64_signature = "PK\x06\x06";
 constexpr std::string_view locator_signature = "PK\x06\x07";
@@ -262,8 +265,7 @@ bool inflate_zip_data(byte_span data, uint16_t method, uint64_t cap, std::vector
         out.insert(out.end(), take.begin(), take.end());
         return true;
     }
-    // Raw deflate: a negative window size of 15 bits.
-    if (method == zip_deflated) return inflate_prefix(data, -15, cap, out);
+    if (method == zip_deflated) return inflate_prefix(data, raw_deflate_bits, cap, out);
     return false;
 }
 
@@ -325,8 +327,7 @@ zip_member_stream::zip_member_stream(const input_file& file, const zip_entry& en
     inflate_.reset(new (std::nothrow) inflater);
     if (!inflate_) return;
     inflate_->input.reset(new (std::nothrow) uint8_t[inflater::input_size]);
-    // Raw deflate: a negative window size of 15 bits.
-    inflate_->ready = inflate_->input && inflateInit2(&inflate_->z, -15) == Z_OK;
+    inflate_->ready = inflate_->input && inflateInit2(&inflate_->z, raw_deflate_bits) == Z_OK;
     done_ = !inflate_->ready;
 #endif
 }

@@ -107,13 +107,7 @@ std::string error_line(const std::string& path, const char* message, bool termin
 // A --files-from list that could not be read on: the line names the list, as a bad command
 // line would.
 std::string list_error_line(const std::string& name, const char* message, bool terminal) {
-    text_buffer b{};
-    buf_append_str(&b, "morvi: --files-from ");
-    buf_append_untrusted(&b, name, terminal);
-    buf_printf(&b, ": %s\n", message);
-    std::string line = as_string(b);
-    std::free(b.data);
-    return line;
+    return "morvi: --files-from " + error_line(name, message, terminal);
 }
 
 // What one entry gave: its status and whether it holds a location, and whether it was a file
@@ -138,10 +132,7 @@ struct stream_bytes {
 // a writer has come and gone (Linux reports that hang-up only once a writer was seen).
 stream_bytes read_stream(int fd, bool named_pipe) {
     stream_bytes in;
-    if (named_pipe) {
-        pollfd p{fd, POLLIN, 0};
-        while (::poll(&p, 1, -1) < 0 && errno == EINTR) {}
-    }
+    if (named_pipe) wait_ready(fd, POLLIN);
     // A regular file (standard input redirected from one) says how much it holds: it is read
     // only up to the cap, and its size taken from where it stands to its end.
     struct stat st {};
@@ -160,8 +151,7 @@ stream_bytes read_stream(int fd, bool named_pipe) {
         const ssize_t n = ::read(fd, chunk, regular && room < sizeof chunk ? room : sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd, POLLIN, 0};
-            ::poll(&p, 1, -1);
+            wait_ready(fd, POLLIN);
             continue;
         }
         if (n < 0) {

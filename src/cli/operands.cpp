@@ -296,8 +296,7 @@ bool list_reader::fill() {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // A list on a descriptor left non-blocking: its entries are waited for.
-            pollfd p{fd_, POLLIN, 0};
-            ::poll(&p, 1, -1);
+            wait_ready(fd_, POLLIN);
             continue;
         }
         if (n < 0) {
@@ -423,9 +422,7 @@ bool operand_source::enter_directory(const directory_handle* parent, const std::
         const int fd = parent != nullptr ? ::openat(parent->fd, name.c_str(), flags)
                                          : ::open(path.c_str(), flags);
         if (fd < 0) {
-            listing.error_number = errno;
-            listing.error = std::strerror(errno);
-            listing.opened = false;
+            listing = not_opened(errno);
         } else {
             handle = std::make_shared<const directory_handle>(fd);
             listing = list_directory_at(fd);

@@ -11,6 +11,11 @@
 #include "cli/cli.h"
 #include "cli/run_loop.h"
 
+void wait_ready(int fd, short events) {
+    pollfd p{fd, events, 0};
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {}
+}
+
 void fail_output(int error) {
     std::fprintf(stderr, "morvi: standard output: %s\n", std::strerror(error));
     std::fflush(stderr);
@@ -72,8 +77,7 @@ void output_writer::write_all(const char* data, std::size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // A descriptor left non-blocking by whoever shares it: wait for room.
-            pollfd p{fd_, POLLOUT, 0};
-            ::poll(&p, 1, -1);
+            wait_ready(fd_, POLLOUT);
             continue;
         }
         if (n < 0) fail(errno);

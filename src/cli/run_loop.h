@@ -113,6 +113,10 @@ private:
     std::string held_;
 };
 
+// Waits until fd is ready for events (POLLIN, POLLOUT): a descriptor left non-blocking by whoever
+// shares it, or a named pipe before its writer comes.
+void wait_ready(int fd, short events);
+
 // One line, "morvi: standard output: reason", and the end of the process with exit_write_failed:
 // the reports are incomplete, and nothing the run would still do can be written.
 [[noreturn]] void fail_output(int error);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <strings.h>
 #include <vector>
 
 #include "content/binary_types.h"
@@ -125,15 +126,12 @@ bool type_uses_extension(const content_type& type, const char* ext) {
     if (*ext == '.') ++ext;
     const std::size_t n = std::strlen(ext);
     if (n == 0) return false;
-    // One walk over the list: the analysis asks this of every type for a name that agrees with
-    // none of them.
-    const char* p = type.extensions;
-    while (*p != '\0') {
-        std::size_t i = 0;
-        while (i < n && p[i] != '\0' && p[i] != ' ' && lower_ascii(p[i]) == lower_ascii(ext[i])) ++i;
-        if (i == n && (p[i] == '\0' || p[i] == ' ')) return true;
-        while (*p != '\0' && *p != ' ') ++p;
-        if (*p == ' ') ++p;
+    for (const char* p = type.extensions; *p != '\0';) {
+        const char* end = std::strchr(p, ' ');
+        const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - p) : std::strlen(p);
+        if (length == n && ::strncasecmp(p, ext, n) == 0) return true;
+        if (end == nullptr) break;
+        p = end + 1;
     }
     return false;
 }

@@ -486,7 +486,6 @@ bool prose_line(const line_view& v) {
     return spaces >= 6 && letters * 10 >= t.size() * 7 && v.last != ';' && v.last != '{' && v.last != ')';
 }
 
-
 // A class's static member in JavaScript, "static name = ..." or "static name (...)", or one
 // of its async, get and set methods: one word after "static", where C names a type first.
 bool js_static_member(byte_span t) {
@@ -543,7 +542,6 @@ void c_family(const line_view& v, cues& k) {
             break;
         }
 }
-
 
 void scripting(const line_view& v, cues& k) {
     const byte_span t = v.t;
@@ -701,7 +699,6 @@ void scripting(const line_view& v, cues& k) {
         ++k.vim;
 }
 
-
 void css_and_sql(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '@' &&
@@ -809,7 +806,6 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     }
     if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
 }
-
 
 void build_files(const line_view& v, context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;

@@ -74,8 +74,8 @@ struct byte_pass {
     uint64_t longest_chars = 0;  // and in UTF-8 characters
 };
 
-// Counts classes, validates UTF-8 and measures lines, all in one walk. Most words of a text are
-// printable ASCII, tabs and LFs, which pass eight bytes at a time; any other byte, and every byte
+// Counts classes, validates UTF-8 and measures lines, all in one walk. Most of a text is
+// printable ASCII, tabs and LFs, which pass a block at a time; any other byte, and every byte
 // while a CR or a UTF-8 sequence waits, goes through the byte-wise state.
 byte_pass pass_bytes(byte_span s, bool cut) {
     using namespace text_util;

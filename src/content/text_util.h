@@ -88,7 +88,7 @@ inline bool load_break_block(byte_span s, uint64_t off, uint32_t& breaks) {
 }
 
 // The lines of a span in order, each without its LF or CRLF (a CR alone also ends a line, as
-// old Mac text has them). A line the span's end cuts is still a line; ended() tells.
+// old Mac text has them). A line the span's end cuts is still a line; terminated() tells.
 class line_walker {
 public:
     explicit line_walker(byte_span s) : s_(s) {}

@@ -70,9 +70,8 @@ struct track_fixes {
     track_summary summary;
 };
 
-// Counts a fix in the track's summary; true for the track's first, which the caller keeps.
-inline bool count_track_fix(track_fixes& fixes, double latitude, double longitude) {
-    track_summary& s = fixes.summary;
+// Counts a position in a track's summary and widens its box; true for the track's first.
+inline bool count_track_position(track_summary& s, double latitude, double longitude) {
     if (s.count == 0) {
         s.south = s.north = latitude;
         s.west = s.east = longitude;
@@ -84,6 +83,11 @@ inline bool count_track_fix(track_fixes& fixes, double latitude, double longitud
     }
     s.present = 1;
     return ++s.count == 1;
+}
+
+// Counts a fix of a telemetry track; true for the track's first, which the caller keeps.
+inline bool count_track_fix(track_fixes& fixes, double latitude, double longitude) {
+    return count_track_position(fixes.summary, latitude, longitude);
 }
 
 // A UTC time as the geotag's date-time text "YYYY-MM-DD HH:MM:SS"; 0 (and no text) outside the

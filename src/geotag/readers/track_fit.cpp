@@ -66,7 +66,7 @@ void read_data(fit_state& st, const definition& d, byte_span data, bool compress
     constexpr double degrees_per_semicircle = 180.0 / 2147483648.0;
     const double latitude = static_cast<int32_t>(static_cast<uint32_t>(lat)) * degrees_per_semicircle;
     const double longitude = static_cast<int32_t>(static_cast<uint32_t>(lon)) * degrees_per_semicircle;
-    if (!st.box.add(latitude, longitude) || st.box.count != 1) return;
+    if (!st.box.add(latitude, longitude) || st.box.count() != 1) return;
     st.first = make_geotag("FIT record", latitude, longitude);
     // Altitudes are stored as (metres + 500) * 5.
     if (value_at(data, d, d.enhanced_altitude, 4, v) && v != 0xFFFFFFFF)
@@ -75,8 +75,7 @@ void read_data(fit_state& st, const definition& d, byte_span data, bool compress
         set_altitude(st.first, double(v) / 5 - 500);
     if (timed && st.last_time >= first_absolute_time) {
         char when[sizeof st.first.datetime_utc];
-        format_unix_time(fit_epoch + st.last_time, when, sizeof when);
-        set_datetime(st.first, when);
+        if (format_unix_time(fit_epoch + st.last_time, when, sizeof when)) set_datetime(st.first, when);
     }
 }
 

@@ -111,7 +111,7 @@ void read_geojson(chunk_stream& in, geotag_list& list) {
         --depth;
         json_level& level = levels[depth];
         if (!level.object && coordinates_level >= 0 && depth >= coordinates_level && level.numbers >= 2) {
-            if (box.add(level.values[1], level.values[0]) && box.count == 1) {
+            if (box.add(level.values[1], level.values[0]) && box.count() == 1) {
                 const json_level& owner = levels[coordinates_owner];
                 first = make_geotag(owner.geometry != nullptr ? owner.geometry : "GeoJSON coordinates",
                                     level.values[1], level.values[0]);

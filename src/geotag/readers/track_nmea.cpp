@@ -181,7 +181,7 @@ void read_nmea(chunk_stream& in, geotag_list& list) {
             const bool same_epoch = !f.time.empty() && f.time.size() < sizeof epoch &&
                                     f.time == std::string_view(epoch);
             if (!same_epoch) {
-                first_epoch = box.count == 0;
+                first_epoch = box.count() == 0;
                 box.add(f.latitude, f.longitude);
                 const std::size_t n = f.time.size() < sizeof epoch ? f.time.size() : 0;
                 std::memcpy(epoch, f.time.data(), n);

@@ -2,11 +2,13 @@
 // The stream the track readers read from, the box they fill, and the numbers and times they
 // share.
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "geotag/readers/readers.h"
 #include "geotag/readers/tracks.h"
 
 uint64_t file_chunks::read(uint8_t* dst, uint64_t n) {
@@ -90,23 +92,8 @@ bool chunk_stream::skip_past(std::string_view text) {
 
 bool track_box::add(double latitude, double longitude) {
     if (!position_in_range(latitude, longitude)) return false;
-    if (count == 0) {
-        south = north = latitude;
-        west = east = longitude;
-    } else {
-        if (latitude < south) south = latitude;
-        if (latitude > north) north = latitude;
-        if (longitude < west) west = longitude;
-        if (longitude > east) east = longitude;
-    }
-    ++count;
+    count_track_position(summary, latitude, longitude);
     return true;
-}
-
-void track_box::store(geotag_list& list) const {
-    list.track = track_summary{};
-    if (count == 0) return;
-    list.track = {1, count, south, west, north, east};
 }
 
 bool parse_track_number(std::string_view text, double& value) {
@@ -137,28 +124,6 @@ bool read_track_number(chunk_stream& in, double& value) {
 
 namespace {
 
-// Days since 1970-01-01 of a date in the proleptic Gregorian calendar.
-int64_t days_from_civil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void civil_from_days(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
-}
-
 bool digits(std::string_view text, std::size_t at, std::size_t n, unsigned& value) {
     if (at + n > text.size()) return false;
     value = 0;
@@ -169,22 +134,10 @@ bool digits(std::string_view text, std::size_t at, std::size_t n, unsigned& valu
     return true;
 }
 
-void format_seconds(int64_t seconds, std::string_view fraction, char* out, std::size_t size) {
-    const int64_t day = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
-    const int64_t rest = seconds - day * 86400;
-    int64_t y = 0;
-    unsigned m = 0, d = 0;
-    civil_from_days(day, y, m, d);
-    // An empty view may hold a null pointer, which %.*s must not be given even for no characters.
-    std::snprintf(out, size, "%04lld-%02u-%02u %02d:%02d:%02d%.*s", static_cast<long long>(y), m, d,
-                  int(rest / 3600), int(rest / 60 % 60), int(rest % 60), int(fraction.size()),
-                  fraction.empty() ? "" : fraction.data());
-}
-
 }  // namespace
 
-void format_unix_time(int64_t seconds, char* out, std::size_t size) {
-    format_seconds(seconds, {}, out, size);
+bool format_unix_time(int64_t seconds, char* out, std::size_t size) {
+    return format_utc_datetime(std::chrono::sys_seconds{std::chrono::seconds{seconds}}, out, size) != 0;
 }
 
 bool format_iso_datetime(std::string_view text, char* out, std::size_t size) {
@@ -229,8 +182,15 @@ bool format_iso_datetime(std::string_view text, char* out, std::size_t size) {
     }
     // A time without a zone is taken as UTC, which is what these formats write.
     if (at != text.size()) return false;
-    const int64_t seconds = days_from_civil(year, month, day) * 86400 + hour * 3600 +
-                            minute * 60 + second - offset;
-    format_seconds(seconds, fraction, out, size);
+    // A day past the month's end runs on into the next month, as the arithmetic of days does.
+    namespace chrono = std::chrono;
+    const chrono::sys_days date{
+        chrono::year_month_day{chrono::year{int(year)}, chrono::month{month}, chrono::day{day}}};
+    const chrono::sys_seconds t = date + chrono::hours{hour} + chrono::minutes{minute} +
+                                  chrono::seconds{second} - chrono::seconds{offset};
+    if (format_utc_datetime(t, out, size) == 0) return false;
+    const std::size_t written = std::strlen(out);
+    if (!fraction.empty())
+        std::snprintf(out + written, size - written, "%.*s", int(fraction.size()), fraction.data());
     return true;
 }

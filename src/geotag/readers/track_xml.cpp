@@ -218,7 +218,7 @@ void read_gpx(chunk_stream& in, geotag_list& list) {
         if (const char* source = gpx_point_source(tag)) {
             double latitude = 0, longitude = 0;
             if (attribute_number(tag, "lat", latitude) && attribute_number(tag, "lon", longitude) &&
-                box.add(latitude, longitude) && box.count == 1) {
+                box.add(latitude, longitude) && box.count() == 1) {
                 first = make_geotag(source, latitude, longitude);
                 if (tag.kind == tag_kind::start) first_depth = depth + 1;
             }
@@ -276,7 +276,7 @@ void read_kml(chunk_stream& in, geotag_list& list) {
 
     const auto take = [&](const char* source) {
         return [&, source](const double* values, int count) {
-            if (!box.add(values[1], values[0]) || box.count != 1) return;
+            if (!box.add(values[1], values[0]) || box.count() != 1) return;
             first = make_geotag(source, values[1], values[0]);
             if (count == 3) set_altitude(first, values[2]);
             first_placemark = placemark;
@@ -308,7 +308,7 @@ void read_kml(chunk_stream& in, geotag_list& list) {
             if (placemark_when[0] == '\0' &&
                 format_iso_datetime(read_text(in, text, sizeof text), when, sizeof when)) {
                 std::memcpy(placemark_when, when, sizeof when);
-                if (box.count > 0 && first_placemark == placemark && !first.has_datetime)
+                if (box.count() > 0 && first_placemark == placemark && !first.has_datetime)
                     set_datetime(first, placemark_when);
             }
         }

@@ -108,12 +108,12 @@ private:
 // The count and box of the positions read so far; positions out of range (NaN included) are
 // not counted.
 struct track_box {
-    uint64_t count = 0;
-    double south = 0, west = 0, north = 0, east = 0;
+    track_summary summary{};
 
     bool add(double latitude, double longitude);
+    uint64_t count() const { return summary.count; }
     // Into the list: present only when there was a position.
-    void store(geotag_list& list) const;
+    void store(geotag_list& list) const { list.track = summary; }
 };
 
 // A number of at most 63 characters, as C writes it: digits, sign, point and exponent. False for
@@ -129,8 +129,9 @@ bool read_track_number(chunk_stream& in, double& value);
 // An ISO 8601 date-time (YYYY-MM-DDThh:mm:ss[.fff][Z|+hh:mm|-hh:mm]) as "YYYY-MM-DD hh:mm:ss[.fff]"
 // in UTC; a date alone as "YYYY-MM-DD". False for anything else.
 bool format_iso_datetime(std::string_view text, char* out, std::size_t size);
-// Seconds since 1970-01-01 00:00:00 UTC as "YYYY-MM-DD hh:mm:ss".
-void format_unix_time(int64_t seconds, char* out, std::size_t size);
+// Seconds since 1970-01-01 00:00:00 UTC as "YYYY-MM-DD hh:mm:ss"; false (and no text) outside
+// the years 0 to 9999.
+bool format_unix_time(int64_t seconds, char* out, std::size_t size);
 
 void read_gpx(chunk_stream& in, geotag_list& list);
 void read_kml(chunk_stream& in, geotag_list& list);

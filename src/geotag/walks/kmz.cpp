@@ -2,31 +2,20 @@
 // KMZ archives: the KML of doc.kml, or of the first .kml at the archive's root, found through
 // the ZIP central directory (or, in an archive cut before it, the first local header) and
 // inflated as the KML reader asks for it.
+#include "base/text.h"
 #include "base/zip.h"
 #include "geotag/readers/tracks.h"
 #include "geotag/walks/walks.h"
 
 namespace {
 
-bool ends_with_kml(std::string_view name) {
-    if (name.size() < 4) return false;
-    const std::string_view tail = name.substr(name.size() - 4);
-    return tail[0] == '.' && (tail[1] | 0x20) == 'k' && (tail[2] | 0x20) == 'm' && (tail[3] | 0x20) == 'l';
-}
-
 bool at_root(std::string_view name) { return name.find_first_of("/\\") == std::string_view::npos; }
 
-bool is_doc_kml(std::string_view name) {
-    static constexpr std::string_view doc = "doc.kml";
-    if (name.size() != doc.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if ((name[i] | 0x20) != doc[i]) return false;
-    return true;
-}
+bool is_doc_kml(std::string_view name) { return name.size() == 7 && ends_with_nocase(name, "doc.kml"); }
 
 // An entry the KML reader can take: at the root, not encrypted, stored or deflated.
 bool readable_kml(const zip_entry& e) {
-    return ends_with_kml(e.name) && at_root(e.name) && (e.flags & 1) == 0 &&
+    return ends_with_nocase(e.name, ".kml") && at_root(e.name) && (e.flags & 1) == 0 &&
            (e.method == zip_stored || e.method == zip_deflated);
 }
 

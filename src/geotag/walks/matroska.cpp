@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/text.h"
 #include "geotag/readers/readers.h"
 #include "geotag/walks/test_hooks.h"
 #include "geotag/walks/walks.h"
@@ -21,14 +22,6 @@ constexpr const char* xmp_source = "XMP packet (MKV attachment)";
 
 // Length of a variable-length number from its first byte: 1 plus the leading zero bits.
 unsigned vint_length(uint8_t first) { return unsigned(std::countl_zero(first)) + 1; }
-
-bool ends_with_xmp(const char* name) {
-    std::size_t n = std::strlen(name);
-    if (n < 4) return false;
-    const char* tail = name + n - 4;
-    return tail[0] == '.' && (tail[1] | 0x20) == 'x' && (tail[2] | 0x20) == 'm' &&
-           (tail[3] | 0x20) == 'p';
-}
 
 bool holds_xmpmeta(byte_span data) { return find_text(data, 0, "<x:xmpmeta") != data.size(); }
 
@@ -84,7 +77,7 @@ bool read_attached_file(geotag_list& list, const input_file& file, file_window& 
         pos = child.data_end;
     }
     if (!data) return false;
-    if (ends_with_xmp(name) || (data.size >= 10 && holds_xmpmeta(data.bytes())))
+    if (ends_with_nocase(name, ".xmp") || (data.size >= 10 && holds_xmpmeta(data.bytes())))
         add_xmp_gps(list, data.bytes(), xmp_source);
     return true;
 }
