@@ -285,6 +285,22 @@ const std::vector<form_case>& form_cases() {
          "diff", "text/x-patch", "unified diff output, ASCII text"},
         {"m4", "dnl comment\nAC_INIT([x], [1])\nAC_OUTPUT\n", "m4", "application/x-m4",
          "M4 macro processor script, ASCII text"},
+        // Autoconf quotes C in its macros; the dnl lines still make it m4, while a Makefile.am's
+        // AM_ assignments alone do not.
+        {"m4 quoting C", "dnl Checks the ABI.\nAC_DEFUN([X_ABI], [\ndnl the compiler decides\nAC_COMPILE_IFELSE([\n"
+                         "#include <stdio.h>\n#if defined __x86_64__\n#define X 1\n#endif\nint x;\n])\n])\n",
+         "m4", "application/x-m4", "M4 macro processor script, ASCII text"},
+        {"Makefile.am", "AM_CPPFLAGS = -I$(top_srcdir)\nAM_CFLAGS = -Wall\nbin_PROGRAMS = x\nx_SOURCES = x.c\n",
+         "makefile", "text/x-makefile", "makefile script, ASCII text"},
+        {"h2ph header", "require '_h2ph_pre.ph';\n\nno warnings qw(redefine misc);\n\nunless(defined(&_X_H)) {\n"
+                        "    eval 'sub _X_H () {1;}' unless defined(&_X_H);\n    require 'bits/x.ph';\n}\n1;\n",
+         "perl", "application/x-perl", "Perl script, ASCII text"},
+        {"batch file", "@echo off\r\nREM builds the docs\r\nset X=1\r\n", "batch", "text/x-msdos-batch",
+         "DOS batch file, ASCII text, with CRLF line terminators"},
+        {"batch file of @rem lines", "@rem Copyright\n@python \"%~dp0x.py\" %*\n", "batch", "text/x-msdos-batch",
+         "DOS batch file, ASCII text"},
+        {"SCSS opening with @if is no batch file", "@if $x {\n  a { color: red; }\n}\n", "text", "text/plain",
+         "ASCII text"},
         {"cmake", "cmake_minimum_required(VERSION 3.10)\nproject(x)\n", "cmake", "text/x-cmake",
          "CMake script, ASCII text"},
         {"gettext", "# French\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgid \"a\"\n"
@@ -515,7 +531,8 @@ TEST(ContentText, TypeTable) {
     std::set<std::string> known;
     for (std::string line; std::getline(types_file, line);) known.insert(line);
     for (std::string line; std::getline(aliases_file, line);) known.insert(line.substr(0, line.find(' ')));
-    const std::set<std::string> outside_database = {"application/x-ndjson", "model/vnd.collada+xml", "model/x3d+xml"};
+    const std::set<std::string> outside_database = {"application/x-ndjson", "model/vnd.collada+xml", "model/x3d+xml",
+                                                   "text/x-msdos-batch"};
     for (const content_type* t : text_types()) {
         EXPECT_TRUE(labels.insert(t->label).second) << t->label;
         for (const char* p = t->extensions; *p != '\0'; ++p)

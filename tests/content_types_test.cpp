@@ -115,6 +115,7 @@ const std::set<std::string> mime_exceptions = {
     "image/x-qoi",                                 // file(1)
     "application/x-ms-shortcut",                   // file(1)
     "application/x-ndjson",                        // file(1)
+    "text/x-msdos-batch",                          // file(1)
     "model/vnd.collada+xml",                       // IANA
     "model/x3d+xml",                               // IANA
 };

@@ -68,6 +68,8 @@ constexpr text_row rows[] = {
     {text_kind::makefile, TYPE("makefile", "text/x-makefile", "code", "makefile script", "mk mak make am in makefile gnumakefile", nullptr)},
     {text_kind::rscript, TYPE("r", "text/plain", "code", "R script", "r", ".R")},
     {text_kind::script, TYPE("script", "text/plain", "code", "script", "", nullptr)},
+    // No database names batch files; file(1) says text/x-msdos-batch.
+    {text_kind::batch, TYPE("batch", "text/x-msdos-batch", "code", "DOS batch file", "bat cmd btm", ".BAT")},
 
     {text_kind::c, TYPE("c", "text/x-csrc", "code", "C source", "c h i", ".C")},
     {text_kind::cpp, TYPE("cpp", "text/x-c++src", "code", "C++ source", "cpp cc cxx c++ hpp hh hxx h++ h ipp tcc inl tpp ixx cppm", ".CPP")},

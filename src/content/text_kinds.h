@@ -9,7 +9,7 @@ enum class text_kind : uint8_t {
     plain, empty,
     // scripts by their interpreter, and source code by its cues
     shell, bash, zsh, ksh, csh, tcsh, fish, perl, python, ruby, javascript, typescript, php,
-    lua, tcl, expect, awk, sed, makefile, rscript, script,
+    lua, tcl, expect, awk, sed, makefile, rscript, script, batch,
     c, cpp, java, go, rust, pascal, ada, vim, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
     // markup
     html, xhtml, xml, svg, rss, atom, kml, gpx, plist, xslt, xsd, xmp, docbook, smil, mathml,

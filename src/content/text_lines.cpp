@@ -179,6 +179,20 @@ bool message_headers(byte_span body, bool skip_first) {
 }
 
 // "From sender date", the separator line of an mbox, with a time in it.
+// A DOS batch file's first line: a command kept from echoing itself ("@echo off", "@rem ...").
+// "@if" is left out, since SCSS opens with it too.
+bool batch_first_line(byte_span t) {
+    if (at(t, 0) != '@') return false;
+    static constexpr std::string_view commands[] = {"echo", "rem", "set", "setlocal", "call", "goto", "cls", "pushd", "chcp"};
+    const byte_span rest = tail_span(t, 1);
+    for (std::string_view c : commands)
+        if (starts_nocase(rest, c)) {
+            const int after = at(rest, c.size());
+            if (after == -1 || after == ' ' || after == '\t' || after == '.') return true;
+        }
+    return false;
+}
+
 bool mbox_from_line(byte_span t) {
     if (!starts(t, "From ") || t.size() < 20) return false;
     const uint64_t colon = find_byte(t, 5, ':');
@@ -271,7 +285,7 @@ struct cues {
     unsigned tex = 0, tex_class = 0, latex209 = 0;
     unsigned bib = 0;
     unsigned diff_pair = 0, diff_hunk = 0, diff_cmd = 0, diff_index = 0;
-    unsigned m4 = 0;
+    unsigned m4 = 0, m4_strong = 0;  // strong: dnl and the AC_ and m4_ words, which Makefile.am lacks
     unsigned make_rule = 0, make_recipe = 0, make_assign = 0, make_assign_strong = 0, make_strong = 0,
              make_directive = 0;
     unsigned cmake = 0, cmake_strong = 0;
@@ -390,7 +404,7 @@ constexpr family_tables family_bytes = [] {
         {starts_cpp, "na us te pu pr vi cl co"},
         {starts_c_decl, "st ex ty vo in ch un co si ui en"},
         {starts_python, "de cl as fr if el tr ex im \"\" '' se pr"},
-        {starts_perl, "us my pa su =h =p =c __ 1;"},
+        {starts_perl, "us my pa su =h =p =c __ 1; no un ev"},
         {starts_ruby_strong, "re at el cl"},
         {starts_ruby, "re pu mo de"},
         {starts_lua, "lo el fu if re"},
@@ -566,8 +580,12 @@ void scripting(const line_view& v, cues& k) {
 
     // Perl
     if (v.opens(starts_perl)) {
+        // h2ph's headers define and test their macros as subroutines: "eval 'sub NAME () {1;}'",
+        // "unless(defined(&NAME))".
         if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
-            starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")))
+            starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")) ||
+            starts(t, "no strict") || starts(t, "no warnings") || starts(t, "unless(defined(&") ||
+            starts(t, "eval 'sub "))
             ++k.perl_strong;
         else if ((keyword(t, "use") && ends(t, ";") && !v.has("std::") && !v.has("crate::") &&
                   !v.has("super::") && (at(t, 4) >= 'A' && at(t, 4) <= 'Z')) ||
@@ -863,10 +881,12 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         }
     }
     // M4 and autoconf
-    if (v.opens(starts_m4) &&
-        (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
-         starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`")))
-        ++k.m4;
+    if (v.opens(starts_m4)) {
+        if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "m4_")) ++k.m4_strong;
+        if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
+            starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
+            ++k.m4;
+    }
     // gettext
     if (v.first == 'm') {
         if (keyword(t, "msgid") || starts(t, "msgid\"")) ++k.po_msgid;
@@ -1188,7 +1208,6 @@ struct score {
 
 void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     const byte_span first = trim(k.first);
-    const unsigned code_lines = k.nonblank - k.comment - k.block_comment - k.line_comment;
     auto found = [&](text_kind kind, const char* lead = nullptr) {
         out.kind = kind;
         if (lead != nullptr) set_lead(out, lead);
@@ -1200,6 +1219,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (starts_nocase(first, "BEGIN:VCARD")) return found(text_kind::vcard);
     if (starts_nocase(first, "BEGIN:VCALENDAR")) return found(text_kind::icalendar);
     if (starts(first, "%YAML ")) return found(text_kind::yaml);
+    if (batch_first_line(first)) return found(text_kind::batch);
 
     // diff before mail: git format-patch writes an mbox "From " line before the patch.
     if ((k.diff_pair >= 1 && k.diff_hunk >= 1) || (k.diff_cmd >= 1 && k.diff_hunk >= 1) ||
@@ -1246,6 +1266,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     // Source code, where the cues are strong.
     const bool prose = k.prose * 2 > k.nonblank;
     const unsigned need = prose ? 8 : 4;
+    const unsigned code_lines = k.nonblank - k.comment - k.block_comment - k.line_comment;
+    // Autoconf's macro files quote C and shell in their macros; dnl and the AC_ words are their own.
+    if (k.m4_strong >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
     const unsigned c_points = 3 * k.c_include + 2 * k.c_pp + k.c_decl;
     const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
     score scores[] = {
