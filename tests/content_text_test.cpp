@@ -290,6 +290,10 @@ const std::vector<form_case>& form_cases() {
         {"m4 quoting C", "dnl Checks the ABI.\nAC_DEFUN([X_ABI], [\ndnl the compiler decides\nAC_COMPILE_IFELSE([\n"
                          "#include <stdio.h>\n#if defined __x86_64__\n#define X 1\n#endif\nint x;\n])\n])\n",
          "m4", "application/x-m4", "M4 macro processor script, ASCII text"},
+        {"m4 macro of shell", "dnl From libtool.\ndnl Sets with_gnu_ld.\nAC_DEFUN([X_LD],\n[AC_REQUIRE([AC_PROG_CC])dnl\n"
+                              "case `$LD -v 2>&1` in\n*GNU*)\n  gnu=yes\n  ;;\n*)\n  gnu=no\n  ;;\nesac\n"
+                              "if test \"$gnu\" = yes; then\n  LD=ld\nfi\nfor f in a b; do\n  echo $f\ndone\n])\n",
+         "m4", "application/x-m4", "M4 macro processor script, ASCII text"},
         {"Makefile.am", "AM_CPPFLAGS = -I$(top_srcdir)\nAM_CFLAGS = -Wall\nbin_PROGRAMS = x\nx_SOURCES = x.c\n",
          "makefile", "text/x-makefile", "makefile script, ASCII text"},
         {"h2ph header", "require '_h2ph_pre.ph';\n\nno warnings qw(redefine misc);\n\nunless(defined(&_X_H)) {\n"

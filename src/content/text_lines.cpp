@@ -285,7 +285,8 @@ struct cues {
     unsigned tex = 0, tex_class = 0, latex209 = 0;
     unsigned bib = 0;
     unsigned diff_pair = 0, diff_hunk = 0, diff_cmd = 0, diff_index = 0;
-    unsigned m4 = 0, m4_strong = 0;  // strong: dnl and the AC_ and m4_ words, which Makefile.am lacks
+    // Strong: dnl and the AC_ and m4_ words, which Makefile.am lacks; define: a macro's definition.
+    unsigned m4 = 0, m4_strong = 0, m4_define = 0;
     unsigned make_rule = 0, make_recipe = 0, make_assign = 0, make_assign_strong = 0, make_strong = 0,
              make_directive = 0;
     unsigned cmake = 0, cmake_strong = 0;
@@ -883,6 +884,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
     // M4 and autoconf
     if (v.opens(starts_m4)) {
         if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "m4_")) ++k.m4_strong;
+        if (starts(t, "AC_DEFUN(") || starts(t, "AC_DEFUN_ONCE(") || starts(t, "AU_DEFUN(") || starts(t, "m4_define("))
+            ++k.m4_define;
         if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
             starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
             ++k.m4;
@@ -1268,7 +1271,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     const unsigned need = prose ? 8 : 4;
     const unsigned code_lines = k.nonblank - k.comment - k.block_comment - k.line_comment;
     // Autoconf's macro files quote C and shell in their macros; dnl and the AC_ words are their own.
-    if (k.m4_strong >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
+    if ((k.m4_strong >= 2 && k.m4 * 4 >= code_lines) || (k.m4_define >= 1 && k.m4_strong >= 3))
+        return found(text_kind::m4);
     const unsigned c_points = 3 * k.c_include + 2 * k.c_pp + k.c_decl;
     const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
     score scores[] = {
