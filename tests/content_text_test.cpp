@@ -221,6 +221,15 @@ const std::vector<form_case>& form_cases() {
          "ruby", "application/x-ruby", "Ruby script, ASCII text"},
         {"javascript", "'use strict';\nconst x = require('x');\nfunction f() {\n  return 1;\n}\nmodule.exports = f;\n",
          "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        // What minified code keeps: the module's wrapper and the strict directive inside a line.
+        {"minified javascript", "!function(f){\"use strict\";\"function\"==typeof define&&define.amd?define([\"x\"],f):f(x)}"
+                                "(function(x){return x.a={b:\"c\"}});",
+         "javascript", "application/javascript", "JavaScript source, ASCII text, with no line terminators"},
+        {"javascript methods as values", "/* A widget. */\n$.widget(\"ui.x\", {\n\toptions: {},\n"
+                                         "\t_create: function() {\n\t\tthis.a = 1;\n\t},\n"
+                                         "\t_destroy: function() {\n\t\tthis.a = 0;\n\t},\n"
+                                         "\t_set: function( key, value ) {\n\t\tthis[key] = value;\n\t}\n});\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
         {"java", "package a.b;\n\nimport java.util.List;\n\npublic class A {\n    @Override\n}\n", "java",
          "text/x-java", "Java source, ASCII text"},
         {"go", "package main\n\nimport \"fmt\"\n\nfunc main() {\n\tfmt.Println(\"x\")\n}\n", "go", "text/x-go",

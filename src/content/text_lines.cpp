@@ -616,13 +616,19 @@ void scripting(const line_view& v, cues& k) {
             ++k.lua;
     }
 
-    // JavaScript and TypeScript
-    if (v.opens(starts_js_strong) &&
-        (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
-         equals(t, "\"use strict\";") || equals(t, "'use strict'") || equals(t, "\"use strict\"") ||
-         starts(t, "export default ") || starts(t, "export function ") ||
-         starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
-         (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log(")))
+    // JavaScript and TypeScript. A module's wrapper ("!function(", "( function( factory ) {",
+    // define.amd) and the strict directive inside a line are what minified code keeps.
+    const bool js_wrapper =
+        ((v.first == '!' || v.first == '(') && (starts(t, "!function(") || starts(t, "!function (") ||
+                                                starts(t, "(function(") || starts(t, "(function (") ||
+                                                starts(t, "( function(") || starts(t, "( function ("))) ||
+        v.has("define.amd") || v.has("\"use strict\";") || v.has("'use strict';");
+    if ((v.opens(starts_js_strong) &&
+         (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict'") ||
+          equals(t, "\"use strict\"") || starts(t, "export default ") || starts(t, "export function ") ||
+          starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
+          (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log("))) ||
+        js_wrapper)
         ++k.js_strong;
     else if ((v.opens(starts_js) &&
               ((keyword(t, "function") && v.has("(") && (ends(t, "{") || ends(t, ")"))) ||
@@ -633,7 +639,10 @@ void scripting(const line_view& v, cues& k) {
              // The styles that leave out semicolons still declare and wait in their own words.
              ((keyword(t, "const") || keyword(t, "let")) && v.has(" = ") && (v.has("(") || v.has("{")) &&
               !v.has(":=")) ||
-             keyword(t, "await") || v.has(" === ") || v.has(" !== "))
+             keyword(t, "await") || v.has(" === ") || v.has(" !== ") ||
+             // Methods and functions as values, in the style before classes.
+             (v.last == '{' && (v.has(": function(") || v.has(": function (") || v.has(" = function(") ||
+                                v.has(" = function ("))))
         ++k.js;
     if ((v.opens(starts_ts) &&
          (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
