@@ -215,6 +215,11 @@ const std::vector<form_case>& form_cases() {
          "text/x-c++src", "C++ source, ASCII text"},
         {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
          "Python script, ASCII text"},
+        // A stub file's signatures run over several lines; a Ruby def does not end in "(".
+        {"python stub", "from typing import overload\n\n@overload\ndef unique(\n    ar: A,\n) -> B: ...\n"
+                        "@overload\ndef unique(\n    ar: A,\n    return_index: L[True],\n) -> C: ...\n"
+                        "def intersect1d(\n    ar1: A,\n    ar2: A,\n) -> B: ...\n",
+         "python", "text/x-python", "Python script, ASCII text"},
         {"perl", "use strict;\nuse warnings;\nmy $x = 1;\nsub f {\n  return 1;\n}\n", "perl", "application/x-perl",
          "Perl script, ASCII text"},
         {"ruby", "require 'json'\nmodule Foo\n  class Bar < Base\n    def baz\n      puts 1\n    end\n  end\nend\n",

@@ -225,6 +225,7 @@ inline constexpr content_type binary_type_table[] = {
     {"glb", "model/gltf-binary", "model", "glTF binary model", "glb", ".GLB"},
     {"hdf5", "application/x-hdf", "data", "Hierarchical Data Format (version 5) data", "h5 hdf5", ".HDF5"},
     {"fits", "application/fits", "data", "FITS image data", "fits fit fts", ".FITS"},
+    {"netcdf", "application/x-netcdf", "data", "NetCDF Data Format data", "nc cdf netcdf", ".NC"},
     {"lnk", "application/x-ms-shortcut", "data", "MS Windows shortcut", "lnk", ".LNK"},
     {"cdr", "application/vnd.corel-draw", "image", "RIFF (little-endian) data, Corel Draw Picture", "cdr", ".CDR"},
     {"jmod", "application/x-java-jmod", "archive", "Java jmod module", "jmod", nullptr},

@@ -370,6 +370,12 @@ bool read_data(const content_probe& p, content_verdict& out) {
         return set_verdict(out, binary_type("glb"), "glTF binary model, version 2");
     if (bytes_equal(w, 0, "\x89HDF\r\n\x1a\n")) return set_verdict(out, binary_type("hdf5"));
     if (bytes_equal(w, 0, "SIMPLE  =")) return set_verdict(out, binary_type("fits"));
+    // netCDF's classic form, its 64-bit offset form and CDF-5; netCDF-4 files are HDF5.
+    if (bytes_equal(w, 0, std::string_view("CDF\x01", 4))) return set_verdict(out, binary_type("netcdf"));
+    if (bytes_equal(w, 0, std::string_view("CDF\x02", 4)))
+        return set_verdict(out, binary_type("netcdf"), "NetCDF Data Format data (64-bit offset)");
+    if (bytes_equal(w, 0, std::string_view("CDF\x05", 4)))
+        return set_verdict(out, binary_type("netcdf"), "NetCDF Data Format data (64-bit data)");
     if (bytes_equal(w, 0, std::string_view("L\0\0\0\x01\x14\x02\0", 8)))
         return set_verdict(out, binary_type("lnk"));
     // GNU dbm's magic in the writer's byte order, for 32- and 64-bit offsets.

@@ -404,7 +404,7 @@ constexpr family_tables family_bytes = [] {
     constexpr family families[] = {
         {starts_cpp, "na us te pu pr vi cl co"},
         {starts_c_decl, "st ex ty vo in ch un co si ui en"},
-        {starts_python, "de cl as fr if el tr ex im \"\" '' se pr"},
+        {starts_python, "de cl as fr if el tr ex im \"\" '' se pr @o @p @s @c @a @d"},
         {starts_perl, "us my pa su =h =p =c __ 1; no un ev"},
         {starts_ruby_strong, "re at el cl"},
         {starts_ruby, "re pu mo de"},
@@ -577,6 +577,11 @@ void scripting(const line_view& v, cues& k) {
             ++k.py;
         else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
             ++k.py;
+        // A signature over several lines, and the decorators of the standard library.
+        else if ((keyword(t, "def") && v.last == '(') || equals(t, "@overload") || equals(t, "@property") ||
+                 equals(t, "@staticmethod") || equals(t, "@classmethod") || equals(t, "@abstractmethod") ||
+                 equals(t, "@dataclass") || starts(t, "@dataclass("))
+            ++k.py;
     }
 
     // Perl
@@ -605,7 +610,7 @@ void scripting(const line_view& v, cues& k) {
     else if (v.opens(starts_ruby) &&
              (starts(t, "require '") || starts(t, "puts ") ||
               (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-              (keyword(t, "def") && !colon_end && !v.has("{") && !v.has("=") && !v.has("->") &&
+              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has("{") && !v.has("=") && !v.has("->") &&
                !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
     if (v.opens(starts_lua)) {
