@@ -213,6 +213,9 @@ const std::vector<form_case>& form_cases() {
          "C source, ASCII text"},
         {"c++", "#include <vector>\n\nnamespace x {\nclass A {\npublic:\n    int f();\n};\n}\n", "cpp",
          "text/x-c++src", "C++ source, ASCII text"},
+        {"preprocessed c++ on one line", "/*==\n    Copyright (c) 2001 A\n==*/\nnamespace boost { namespace detail { "
+                                         "template <typename A0> struct x { typedef A0 type; }; } }\n",
+         "cpp", "text/x-c++src", "C++ source, ASCII text"},
         {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
          "Python script, ASCII text"},
         // A stub file's signatures run over several lines; a Ruby def does not end in "(".

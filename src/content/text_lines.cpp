@@ -545,6 +545,10 @@ void c_family(const line_view& v, cues& k) {
         v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
         (v.last == ';' && (ends(t, " override;") || ends(t, " noexcept;"))))
         ++k.cpp;
+    // Preprocessed headers hold whole namespaces of templates on one line; such a line weighs as
+    // much as the few a hand-written header would spread them over.
+    if (v.first == 'n' && keyword(t, "namespace") && v.has("{") && (v.has("template<") || v.has("template <")))
+        k.cpp += 2;
     static constexpr std::string_view decls[] = {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
         "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
