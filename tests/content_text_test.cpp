@@ -216,6 +216,26 @@ const std::vector<form_case>& form_cases() {
         {"preprocessed c++ on one line", "/*==\n    Copyright (c) 2001 A\n==*/\nnamespace boost { namespace detail { "
                                          "template <typename A0> struct x { typedef A0 type; }; } }\n",
          "cpp", "text/x-c++src", "C++ source, ASCII text"},
+        {"fortran 77", "      SUBROUTINE S0(T0, VALUE)\n      COMPLEX VALUE\n      COMPLEX T0\n      T0 = VALUE\n      END\n"
+                       "      FUNCTION T8(VALUE)\n      COMPLEX*8 VALUE\n      T8 = VALUE\n      END\n"
+                       "      SUBROUTINE S8(T8, VALUE)\n      COMPLEX*8 VALUE\n      IF (T8 .GT. 0) THEN\n"
+                       "        CALL S0(T8, VALUE)\n      END IF\n      RETURN\n      END\n",
+         "fortran", "text/x-fortran", "FORTRAN program, ASCII text"},
+        {"fortran 90", "module foo\n  implicit none\ncontains\n  function item_int(val) result(elem)\n"
+                       "    integer, intent(in) :: val\n    integer :: elem\n    elem = val\n  end function item_int\n"
+                       "end module foo\n",
+         "fortran", "text/x-fortran", "FORTRAN program, ASCII text"},
+        // Pascal's program line ends in a semicolon; a Python test keeps Fortran in a string.
+        {"pascal program is not fortran", "program easter;\n\nuses sysutils;\n\nvar\n  y: integer;\n\nbegin\n"
+                                          "  y := 2024;\n  writeln(y);\nend.\n",
+         "pascal", "text/x-pascal", "Pascal source, ASCII text"},
+        {"fortran in a python string", "import textwrap\nfrom numpy import f2py\n\n\nclass TestCharacter:\n"
+                                       "    code = textwrap.dedent(\"\"\"\n      subroutine foo(x)\n      character x\n"
+                                       "      implicit none\n      end subroutine foo\n      subroutine bar(y)\n"
+                                       "      character y\n      end subroutine bar\n    \"\"\")\n\n"
+                                       "    def test_foo(self):\n        assert f2py\n\n    def test_bar(self):\n"
+                                       "        assert self.code\n",
+         "python", "text/x-python", "Python script, ASCII text"},
         {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
          "Python script, ASCII text"},
         // A stub file's signatures run over several lines; a Ruby def does not end in "(".

@@ -278,6 +278,7 @@ struct cues {
     unsigned php = 0;
     unsigned pascal = 0, pascal_strong = 0;
     unsigned ada = 0, ada_package = 0;
+    unsigned fortran = 0, fortran_strong = 0;
     unsigned tcl = 0, tcl_strong = 0;
     unsigned vim = 0, vim_strong = 0;
     unsigned css_decl = 0, css_rule = 0, css_strong = 0;
@@ -317,6 +318,9 @@ struct context {
     uint64_t scalar_indent = 0;
     bool in_block_comment = false;
     bool in_fence = false;  // inside a Markdown code fence, whose code is an example, not the file
+    // The quote of the Python string of three quotes the line is in, or 0: a test keeps the
+    // sources of other languages in such strings.
+    uint8_t triple_quote = 0;
     // Inside a CMake "#[[ ... ]]" or Lua "--[[ ... ]]" comment, whose close is "]" then as many
     // '=' as the opening had, then "]".
     bool in_bracket_comment = false;
@@ -384,12 +388,13 @@ enum : uint32_t {
     starts_make_directive = 1u << 21,
     starts_m4 = 1u << 22,
     starts_ada = 1u << 23,
+    starts_fortran = 1u << 24,
 };
 
 // The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
 // each. A line opens a family when its first byte is the first of one of the family's pairs and
 // its second byte the second of one; a line of one byte (index 256) opens none, since every cue
-// is longer. SQL's keywords are of either case; a selector opens with one of a few bytes and goes
+// is longer. SQL's and Fortran's keywords are of either case; a selector opens with one of a few bytes and goes
 // on with any.
 struct family_tables {
     std::array<uint32_t, 256> first{};
@@ -425,6 +430,7 @@ constexpr family_tables family_bytes = [] {
         {starts_make_directive, "if en de in -i"},
         {starts_m4, "dn AC AM m4 AS LT PK de"},
         {starts_ada, "pa wi pr en su ge ty"},
+        {starts_fortran, "su pr mo im en in re co lo do ch ca di pa"},
     };
     auto upper = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c); };
     family_tables t;
@@ -433,7 +439,7 @@ constexpr family_tables family_bytes = [] {
             const uint8_t a = static_cast<uint8_t>(f.pairs[i]), b = static_cast<uint8_t>(f.pairs[i + 1]);
             t.first[a] |= f.bit;
             t.second[b] |= f.bit;
-            if (f.bit == starts_sql) {
+            if (f.bit == starts_sql || f.bit == starts_fortran) {
                 t.first[upper(a)] |= f.bit;
                 t.second[upper(b)] |= f.bit;
             }
@@ -499,6 +505,13 @@ bool prose_line(const line_view& v) {
         letters += is_alpha(c);
     }
     return spaces >= 6 && letters * 10 >= t.size() * 7 && v.last != ';' && v.last != '{' && v.last != ')';
+}
+
+// A Fortran keyword of either case at the line's start, as a word: "REAL*8", "integer,", "call(".
+bool fortran_word(byte_span t, std::string_view word) {
+    if (!starts_nocase(t, word)) return false;
+    const int c = at(t, word.size());
+    return c == -1 || c == ' ' || c == '\t' || c == '(' || c == ',' || c == '*' || c == ':';
 }
 
 // A class's static member in JavaScript, "static name = ..." or "static name (...)", or one
@@ -734,6 +747,32 @@ void scripting(const line_view& v, cues& k) {
              ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
               equals(t, "endwhile") || keyword(t, "call")))
         ++k.vim;
+}
+
+// Fortran, of either case: program units and their ends, implicit typing and dummy arguments'
+// intents are its own; declarations open with a type name (with "::" when they assign).
+void fortran(const line_view& v, cues& k) {
+    const byte_span t = v.t;
+    // No Fortran statement ends in a semicolon, as Pascal's "program name;" does.
+    if (v.opens(starts_fortran) && v.last != ';') {
+        const bool unit = (fortran_word(t, "subroutine") || fortran_word(t, "program")) && !v.has("=");
+        if (unit || starts_nocase(t, "implicit none") ||
+            starts_nocase(t, "implicit double") || starts_nocase(t, "implicit real") ||
+            starts_nocase(t, "implicit integer") || starts_nocase(t, "module procedure ") ||
+            starts_nocase(t, "end subroutine") || starts_nocase(t, "end function") ||
+            starts_nocase(t, "end program") || starts_nocase(t, "end module") || starts_nocase(t, "end interface") ||
+            ((fortran_word(t, "integer") || fortran_word(t, "real") || fortran_word(t, "logical") ||
+              fortran_word(t, "character")) && v.has(", intent(")))
+            ++k.fortran_strong;
+        else if ((fortran_word(t, "integer") || fortran_word(t, "real") || fortran_word(t, "complex") ||
+                  fortran_word(t, "logical") || fortran_word(t, "character") || starts_nocase(t, "double precision ") ||
+                  fortran_word(t, "dimension") || starts_nocase(t, "common /") || starts_nocase(t, "parameter (")) &&
+                 (v.has("::") || !v.has("=")))
+            ++k.fortran;
+        else if (fortran_word(t, "call") || (t.size() == 8 && starts_nocase(t, "continue")) ||
+                 (t.size() == 6 && starts_nocase(t, "return")))
+            ++k.fortran;
+    }
 }
 
 void css_and_sql(const line_view& v, cues& k) {
@@ -1035,6 +1074,20 @@ bool code_fence(byte_span t) {
     return true;
 }
 
+// Opens and closes the strings of three quotes the line holds; open is the quote of the one
+// the line starts in, or 0.
+void pass_triple_quotes(byte_span t, uint8_t& open) {
+    for (uint64_t i = 0; i + 2 < t.size();) {
+        const uint8_t c = t[i];
+        if ((c == '"' || c == '\'') && t[i + 1] == c && t[i + 2] == c && (open == 0 || open == c)) {
+            open = open == 0 ? c : 0;
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+}
+
 void walk(byte_span body, bool cut, cues& k) {
     line_walker lines(body);
     byte_span raw;
@@ -1054,6 +1107,8 @@ void walk(byte_span body, bool cut, cues& k) {
         ++k.nonblank;
         if (k.first.empty()) k.first = line;
         if (prose_line(v)) ++k.prose;
+        const bool in_string = ctx.triple_quote != 0;
+        if (v.has("\"\"\"") || v.has("'''")) pass_triple_quotes(t, ctx.triple_quote);
 
         if (ctx.in_bracket_comment) {
             ++k.block_comment;
@@ -1097,6 +1152,7 @@ void walk(byte_span body, bool cut, cues& k) {
             if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
             c_family(v, k);
             scripting(v, k);
+            if (!in_string) fortran(v, k);
             css_and_sql(v, k);
         }
         const bool hash_comment = v.first == '#';
@@ -1304,6 +1360,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::pascal, k.ada_package > 0 ? 0 : 3 * k.pascal_strong + k.pascal, nullptr},
         {text_kind::tcl, k.tcl_strong > 0 ? 3 * k.tcl_strong + k.tcl : 0, nullptr},
         {text_kind::ada, k.ada_package > 0 ? 6 * k.ada_package + 2 * k.ada + 3 * k.pascal_strong + k.pascal : 0, nullptr},
+        {text_kind::fortran, k.fortran_strong >= 2 ? 3 * k.fortran_strong + k.fortran : 0, nullptr},
         {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
