@@ -236,6 +236,12 @@ const std::vector<form_case>& form_cases() {
                                        "    def test_foo(self):\n        assert f2py\n\n    def test_bar(self):\n"
                                        "        assert self.code\n",
          "python", "text/x-python", "Python script, ASCII text"},
+        // TableGen's records open with "def", which Ruby's methods do too.
+        {"tablegen", "// Value types.\nclass ValueType<int size, int value> {\n  int Size = size;\n}\n\n"
+                     "def OtherVT : ValueType<0,   1>;  // \"Other\" value\ndef i1      : ValueType<1,   2>;\n"
+                     "def i8      : ValueType<8,   3>;\ndef i16     : ValueType<16,  4>;\n"
+                     "let TargetPrefix = \"ve\" in def int_ve : Intrinsic<[], []>;\n",
+         "tablegen", "text/plain", "LLVM TableGen source, ASCII text"},
         {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
          "Python script, ASCII text"},
         // A stub file's signatures run over several lines; a Ruby def does not end in "(".

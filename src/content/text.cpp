@@ -79,6 +79,8 @@ constexpr text_row rows[] = {
     {text_kind::pascal, TYPE("pascal", "text/x-pascal", "code", "Pascal source", "pas pp p inc lpr dpr", ".PAS")},
     {text_kind::ada, TYPE("ada", "text/x-adasrc", "code", "Ada source", "adb ads ada", nullptr)},
     {text_kind::fortran, TYPE("fortran", "text/x-fortran", "code", "FORTRAN program", "f for ftn f77 f90 f95 f03 f08 fpp", ".F")},
+    // LLVM's TableGen has no media type anywhere; file(1) says text/plain.
+    {text_kind::tablegen, TYPE("tablegen", "text/plain", "code", "LLVM TableGen source", "td", nullptr)},
     // Vim's scripts have no media type anywhere; file(1) says text/plain.
     {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
     {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css", ".CSS")},

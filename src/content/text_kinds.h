@@ -10,7 +10,7 @@ enum class text_kind : uint8_t {
     // scripts by their interpreter, and source code by its cues
     shell, bash, zsh, ksh, csh, tcsh, fish, perl, python, ruby, javascript, typescript, php,
     lua, tcl, expect, awk, sed, makefile, rscript, script, batch,
-    c, cpp, java, go, rust, pascal, ada, fortran, vim, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
+    c, cpp, java, go, rust, pascal, ada, fortran, tablegen, vim, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
     // markup
     html, xhtml, xml, svg, rss, atom, kml, gpx, plist, xslt, xsd, xmp, docbook, smil, mathml,
     opml, glade, gtk_builder, qt_ui, polkit, dbus_config, fontconfig, xspf, rdf, fb2, xliff, maven, dtd,

@@ -279,6 +279,7 @@ struct cues {
     unsigned pascal = 0, pascal_strong = 0;
     unsigned ada = 0, ada_package = 0;
     unsigned fortran = 0, fortran_strong = 0;
+    unsigned tablegen = 0;
     unsigned tcl = 0, tcl_strong = 0;
     unsigned vim = 0, vim_strong = 0;
     unsigned css_decl = 0, css_rule = 0, css_strong = 0;
@@ -389,6 +390,7 @@ enum : uint32_t {
     starts_m4 = 1u << 22,
     starts_ada = 1u << 23,
     starts_fortran = 1u << 24,
+    starts_tablegen = 1u << 25,
 };
 
 // The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
@@ -431,6 +433,7 @@ constexpr family_tables family_bytes = [] {
         {starts_m4, "dn AC AM m4 AS LT PK de"},
         {starts_ada, "pa wi pr en su ge ty"},
         {starts_fortran, "su pr mo im en in re co lo do ch ca di pa"},
+        {starts_tablegen, "de mu le"},
     };
     auto upper = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c); };
     family_tables t;
@@ -627,7 +630,7 @@ void scripting(const line_view& v, cues& k) {
     else if (v.opens(starts_ruby) &&
              (starts(t, "require '") || starts(t, "puts ") ||
               (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has("{") && !v.has("=") && !v.has("->") &&
+              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has(" : ") && !v.has("{") && !v.has("=") && !v.has("->") &&
                !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
     if (v.opens(starts_lua)) {
@@ -734,6 +737,12 @@ void scripting(const line_view& v, cues& k) {
                  (keyword(t, "type") && v.has(" is ")))
             ++k.ada;
     }
+
+    // LLVM TableGen: records of classes ("def NAME : CLASS<...>"), multiclasses, and "let ... in".
+    if (v.opens(starts_tablegen) &&
+        ((keyword(t, "def") && v.has(" : ")) || keyword(t, "defm") || keyword(t, "multiclass") ||
+         (keyword(t, "let") && (v.has(" in {") || v.has(" in def ") || v.has(" in defm ") || ends(t, " in")))))
+        ++k.tablegen;
 
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
     if (v.opens(starts_vim_strong) &&
@@ -1360,6 +1369,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::pascal, k.ada_package > 0 ? 0 : 3 * k.pascal_strong + k.pascal, nullptr},
         {text_kind::tcl, k.tcl_strong > 0 ? 3 * k.tcl_strong + k.tcl : 0, nullptr},
         {text_kind::ada, k.ada_package > 0 ? 6 * k.ada_package + 2 * k.ada + 3 * k.pascal_strong + k.pascal : 0, nullptr},
+        {text_kind::tablegen, k.tablegen >= 3 ? 2 * k.tablegen : 0, nullptr},
         {text_kind::fortran, k.fortran_strong >= 2 ? 3 * k.fortran_strong + k.fortran : 0, nullptr},
         {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
