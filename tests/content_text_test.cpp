@@ -151,6 +151,10 @@ const std::vector<form_case>& form_cases() {
          "\"a field \"\"quoted\"\" twice, here\",\"second\nline of it\",2\n",
          "csv", "text/csv", "CSV text"},
         {"semicolon table", "a;b;c\n1;2;3\n4;5;6\n", "csv", "text/csv", "CSV text"},
+        {"a paragraph after two comma lines is no csv", "Copyright 2000-2023 Foundation, Inc.\nContributed by the projects, INRIA.\n\n"
+                                                         "This file is part of the library.\n",
+         "text", "text/plain", "ASCII text"},
+        {"csv ending in blank lines", "a,b\n1,2\n3,4\n\n\n", "csv", "text/csv", "CSV text"},
         {"quote never closed", "a,b\n\"open,2,3\n4,5\n6,7\n", "text", "text/plain", "ASCII text"},
         {"tab-indented lines are no TSV", "a\tb\n\tc\td\n", "text", "text/plain", "ASCII text"},
         {"ini", "; settings\n[section]\nkey=value\nother = 2\n\n[s2]\na=b\n", "ini", "text/plain",
@@ -242,6 +246,17 @@ const std::vector<form_case>& form_cases() {
                      "def i8      : ValueType<8,   3>;\ndef i16     : ValueType<16,  4>;\n"
                      "let TargetPrefix = \"ve\" in def int_ve : Intrinsic<[], []>;\n",
          "tablegen", "text/plain", "LLVM TableGen source, ASCII text"},
+        {"markdown opening with an anchor", "<a name=\"top\" />\n\n# Title\n\nSee [the issue](https://x/1) and **this**.\n\n"
+                                            "## Usage\n\n```\nrun it\n```\n",
+         "markdown", "text/markdown", "Markdown document, ASCII text"},
+        {"perl package main", "package main;\n\n# Ignore SIGPIPE.\n$SIG{PIPE} = 'DEFAULT';\n\nDiffHighlight::run();\nexit 0;\n",
+         "perl", "application/x-perl", "Perl script, ASCII text"},
+        {"python one-line defs", "\"\"\"Colour maps.\"\"\"\n\ndef _red(x): return 0.75 * x\ndef _green(x): return x\n"
+                                 "def _blue(x): return 0.5 * x\n\n_data = {'red': _red, 'green': _green}\n",
+         "python", "text/x-python", "Python script, ASCII text"},
+        {"latex in a python string", "\"\"\"Helpers.\"\"\"\nimport os\n\n\ndef preamble():\n    return r\"\"\"\n"
+                                     "\\documentclass{article}\n\\usepackage{x}\n\"\"\"\n\n\ndef run(x):\n    return x\n",
+         "python", "text/x-python", "Python script, ASCII text"},
         {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
          "Python script, ASCII text"},
         // A stub file's signatures run over several lines; a Ruby def does not end in "(".

@@ -322,6 +322,7 @@ struct context {
     // The quote of the Python string of three quotes the line is in, or 0: a test keeps the
     // sources of other languages in such strings.
     uint8_t triple_quote = 0;
+    bool in_string = false;  // the line starts inside such a string
     // Inside a CMake "#[[ ... ]]" or Lua "--[[ ... ]]" comment, whose close is "]" then as many
     // '=' as the opening had, then "]".
     bool in_bracket_comment = false;
@@ -597,8 +598,9 @@ void scripting(const line_view& v, cues& k) {
             ++k.py;
         else if (starts(t, "\"\"\"") || starts(t, "'''") || starts(t, "self.") || starts(t, "print("))
             ++k.py;
-        // A signature over several lines, and the decorators of the standard library.
-        else if ((keyword(t, "def") && v.last == '(') || equals(t, "@overload") || equals(t, "@property") ||
+        // A signature over several lines, a body on the def's line, and the decorators of the
+        // standard library.
+        else if ((keyword(t, "def") && (v.last == '(' || v.has("): "))) || equals(t, "@overload") || equals(t, "@property") ||
                  equals(t, "@staticmethod") || equals(t, "@classmethod") || equals(t, "@abstractmethod") ||
                  equals(t, "@dataclass") || starts(t, "@dataclass("))
             ++k.py;
@@ -611,6 +613,7 @@ void scripting(const line_view& v, cues& k) {
         if (equals(t, "use strict;") || equals(t, "use warnings;") || starts(t, "my $") || starts(t, "my @") ||
             starts(t, "my %") || starts(t, "my (") || (keyword(t, "package") && v.has("::") && ends(t, ";")) ||
             starts(t, "no strict") || starts(t, "no warnings") || starts(t, "unless(defined(&") ||
+            equals(t, "package main;") ||
             starts(t, "eval 'sub "))
             ++k.perl_strong;
         else if ((keyword(t, "use") && ends(t, ";") && !v.has("std::") && !v.has("crate::") &&
@@ -630,7 +633,7 @@ void scripting(const line_view& v, cues& k) {
     else if (v.opens(starts_ruby) &&
              (starts(t, "require '") || starts(t, "puts ") ||
               (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has(" : ") && !v.has("{") && !v.has("=") && !v.has("->") &&
+              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has(" : ") && !v.has("): ") && !v.has("{") && !v.has("=") && !v.has("->") &&
                !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
     if (v.opens(starts_lua)) {
@@ -677,7 +680,8 @@ void scripting(const line_view& v, cues& k) {
 
     // Java
     if (v.opens(starts_java)) {
-        if (keyword(t, "package") && ends(t, ";") && !v.has("::"))
+        // Perl scripts declare "package main;"; Java's packages have other names.
+        if (keyword(t, "package") && ends(t, ";") && !v.has("::") && !equals(t, "package main;"))
             ++k.java_strong;
         else if ((keyword(t, "import") && ends(t, ";") && v.has(".") && !v.has("'") && !v.has("\"") &&
                   !v.has("{")) ||
@@ -832,8 +836,8 @@ void css_and_sql(const line_view& v, cues& k) {
 
 void documents(const line_view& v, const context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;
-    // TeX
-    if (v.first == '\\') {
+    // TeX, which Python keeps in strings as preambles
+    if (v.first == '\\' && !ctx.in_string) {
         if (starts(t, "\\documentclass")) ++k.tex_class;
         else if (starts(t, "\\documentstyle")) ++k.latex209;
         else if (starts(t, "\\begin{") || starts(t, "\\usepackage") || starts(t, "\\section") ||
@@ -1116,7 +1120,7 @@ void walk(byte_span body, bool cut, cues& k) {
         ++k.nonblank;
         if (k.first.empty()) k.first = line;
         if (prose_line(v)) ++k.prose;
-        const bool in_string = ctx.triple_quote != 0;
+        ctx.in_string = ctx.triple_quote != 0;
         if (v.has("\"\"\"") || v.has("'''")) pass_triple_quotes(t, ctx.triple_quote);
 
         if (ctx.in_bracket_comment) {
@@ -1161,7 +1165,7 @@ void walk(byte_span body, bool cut, cues& k) {
             if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
             c_family(v, k);
             scripting(v, k);
-            if (!in_string) fortran(v, k);
+            if (!ctx.in_string) fortran(v, k);
             css_and_sql(v, k);
         }
         const bool hash_comment = v.first == '#';
@@ -1187,6 +1191,7 @@ struct table_reading {
     unsigned rows = 0;
     uint64_t expected = 0;
     uint64_t count = 0;  // separators of the row being read, which quotes may carry over lines
+    bool ended_at_blank = false;
 };
 
 constexpr uint8_t table_separators[] = {',', '\t', ';'};
@@ -1266,7 +1271,10 @@ text_kind delimited(byte_span body, bool cut) {
             r.quoted = quoted;
             if (quoted) continue;  // a quoted field goes on over the line break
             if (blank && r.count == 0) {
-                if (r.rows > 0) stop(r);
+                if (r.rows > 0) {
+                    r.ended_at_blank = true;
+                    stop(r);
+                }
                 continue;
             }
             if (r.rows == 0) r.expected = r.count;
@@ -1276,8 +1284,13 @@ text_kind delimited(byte_span body, bool cut) {
             if (!r.consistent) stop(r);
         }
     }
+    // A blank line ends the readings still going, all at the same line; text after it is more
+    // than a table holds (a paragraph of two lines with a comma each is none).
+    bool text_after = false;
+    if (readings[0].ended_at_blank || readings[1].ended_at_blank || readings[2].ended_at_blank)
+        while (!text_after && lines.next(line)) text_after = !trim(line).empty();
     for (const table_reading& r : readings) {
-        if (!r.consistent || r.rows < 2 || r.expected < 1 || r.quoted) continue;
+        if (!r.consistent || r.rows < 2 || r.expected < 1 || r.quoted || (r.ended_at_blank && text_after)) continue;
         if (r.sep == '\t') return text_kind::tsv;
         // A semicolon ends statements; only tables of several columns count.
         if (r.sep == ';' && r.expected < 2) continue;

@@ -72,6 +72,7 @@ struct prolog {
     bool rss1_ns = false;
     bool any_xmlns = false;
     bool complete_tag = false;  // the start tag's '>' was seen
+    bool empty_root = false;    // the start tag closed itself ("<a name=\"x\" />")
 };
 
 // The DOCTYPE after its keyword: its name, its identifiers, and an internal subset whose '>'s
@@ -115,6 +116,7 @@ void read_root_attributes(byte_reader& r, prolog& p) {
         const int c = peek(r);
         if (c == '>' || c == '/' || c == '?') {
             p.complete_tag = c == '>' || peek(r, 1) == '>';
+            p.empty_root = c == '/' && peek(r, 1) == '>';
             return;
         }
         const byte_span name = read_name(r);
@@ -283,13 +285,14 @@ bool scan_markup(byte_span body, bool cut, text_kind& kind) {
 
     const std::string_view local = local_name(p.root);
     if (!p.declaration) {
-        // Without a declaration, HTML by its doctype or its first element, in any case.
+        // Without a declaration, HTML by its doctype or its first element, in any case. An
+        // element that closes itself holds no document: Markdown opens with an anchor so.
         if (span_is_nocase(p.doctype_name, "html")) {
             kind = text_kind::html;
             return true;
         }
         for (std::string_view name : html_roots) {
-            if (span_is_nocase(p.root, name) && local != "svg") {
+            if (span_is_nocase(p.root, name) && local != "svg" && !p.empty_root) {
                 kind = text_kind::html;
                 return true;
             }
@@ -300,7 +303,7 @@ bool scan_markup(byte_span body, bool cut, text_kind& kind) {
     // An undeclared root of no known dialect is XML when it shows XML's marks: a DOCTYPE, a
     // namespace, or its own end tag further on.
     if (!p.doctype_name.empty() || p.any_xmlns) return true;
-    if (p.root.empty()) return false;
+    if (p.root.empty() || p.empty_root) return false;
     const uint64_t after = r.position();
     for (uint64_t at = find_text(body, after, "</"); at < body.size(); at = find_text(body, at + 2, "</")) {
         if (bytes_equal(body, at + 2, std::string_view(reinterpret_cast<const char*>(p.root.data()), p.root.size())))
