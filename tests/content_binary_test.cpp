@@ -433,6 +433,8 @@ const sample samples[] = {
     {"Berkeley DB hash", [] { bytes b(12, 0); put_le(b, 0x061561, 4); put_le(b, 9, 4); b.resize(4096, 0); return b; }, "berkeley-db", "Berkeley DB (Hash, version 9, little-endian byte-order)", "db"},
     {"dBase III", [] { bytes b = {0x03, 124, 1, 2}; put_le(b, 2, 4); put_le(b, 65, 2); put_le(b, 11, 2); b.resize(65, 0); b[64] = 0x0d; b.resize(65 + 22 + 1, ' '); return b; },
      "dbase", "dBase III DBF, 2 records * 11", "dbf"},
+    {"embedded opentype", [] { bytes b(120, 0); b[8] = 0x01; b[10] = 0x02; b[34] = 'L'; b[35] = 'P'; return b; }, "eot",
+     "Embedded OpenType (EOT)", "eot"},
     {"netCDF classic", [] { bytes b = text("CDF"); b.push_back(1); b.resize(64, 0); return b; }, "netcdf", "NetCDF Data Format data", "nc"},
     {"netCDF 64-bit offset", [] { bytes b = text("CDF"); b.push_back(2); b.resize(64, 0); return b; }, "netcdf",
      "NetCDF Data Format data (64-bit offset)", "nc"},

@@ -116,6 +116,7 @@ const std::set<std::string> mime_exceptions = {
     "application/x-ms-shortcut",                   // file(1)
     "application/x-ndjson",                        // file(1)
     "text/x-msdos-batch",                          // file(1)
+    "application/vnd.ms-fontobject",               // IANA
     "model/vnd.collada+xml",                       // IANA
     "model/x3d+xml",                               // IANA
 };

@@ -203,6 +203,8 @@ inline constexpr content_type binary_type_table[] = {
     {"ttc", "font/collection", "font", "TrueType font collection data", "ttc otc", ".TTC"},
     {"woff", "font/woff", "font", "Web Open Font Format", "woff", nullptr},
     {"woff2", "font/woff2", "font", "Web Open Font Format (Version 2)", "woff2", nullptr},
+    // IANA's name; the shared database has none.
+    {"eot", "application/vnd.ms-fontobject", "font", "Embedded OpenType (EOT)", "eot", ".EOT"},
     {"type1-font", "application/x-font-type1", "font", "PostScript Type 1 font program data", "pfb pfa", ".PFB"},
     {"pcf-font", "application/x-font-pcf", "font", "X11 Portable Compiled Font data", "pcf", nullptr},
     // Databases

@@ -277,6 +277,12 @@ bool read_font(const content_probe& p, content_verdict& out) {
                            bytes_equal(w, 4, "OTTO") ? "CFF" : "TrueType", major, minor);
     }
     if (bytes_equal(w, 0, "wOF2")) return set_verdict(out, binary_type("woff2"));
+    // Embedded OpenType: a version the format defines and the magic "LP" (0x504c) at offset 34.
+    uint32_t eot_version = 0;
+    uint16_t eot_magic = 0;
+    if (load_u32(w, 8, false, eot_version) && load_u16(w, 34, false, eot_magic) && eot_magic == 0x504c &&
+        (eot_version == 0x00010000 || eot_version == 0x00020001 || eot_version == 0x00020002))
+        return set_verdict(out, binary_type("eot"));
     if (bytes_equal(w, 0, "\x80\x01") && bytes_equal(w, 6, "%!"))
         return set_verdict(out, binary_type("type1-font"), "PostScript Type 1 font program data");
     if (bytes_equal(w, 0, "%!PS-AdobeFont-1") || bytes_equal(w, 0, "%!FontType1"))
