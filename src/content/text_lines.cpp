@@ -15,6 +15,8 @@ namespace {
 
 // Enough lines to see a file's character, and a bound on the walk for files of many short lines.
 constexpr unsigned max_lines = 500;
+// A line at least this long is minified code, if it is code.
+constexpr uint64_t minified_line = 200;
 
 void set_lead(text_finding& out, const char* lead) {
     std::strncpy(out.lead, lead, text_lead_size - 1);
@@ -44,6 +46,8 @@ consteval byte_set ident_and(std::string_view more) {
 
 constexpr byte_set make_word_chars = ident_and(".-/%$() ");
 constexpr byte_set yaml_key_chars = ident_and("-./");
+// What an INI key may hold: a name, a path, a section-like prefix, a variable.
+constexpr byte_set ini_key_chars = ident_and("-. []@/\"$*:%{}");
 
 // The end of the run of set's bytes that starts at from.
 uint64_t run_of(byte_span t, uint64_t from, const byte_set& set) {
@@ -645,15 +649,18 @@ void scripting(const line_view& v, cues& k) {
     }
 
     // JavaScript and TypeScript. A module's wrapper ("!function(", "( function( factory ) {",
-    // define.amd) and the strict directive inside a line are what minified code keeps.
+    // "typeof define ... && define.amd") and the strict directive inside a long line are what
+    // minified code keeps.
     const bool js_wrapper =
         ((v.first == '!' || v.first == '(') && (starts(t, "!function(") || starts(t, "!function (") ||
                                                 starts(t, "(function(") || starts(t, "(function (") ||
                                                 starts(t, "( function(") || starts(t, "( function ("))) ||
-        v.has("define.amd") || v.has("\"use strict\";") || v.has("'use strict';");
+        (v.has("&") && v.has("define.amd")) ||
+        (t.size() > minified_line && (v.has("\"use strict\";") || v.has("'use strict';")));
     if ((v.opens(starts_js_strong) &&
-         (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict'") ||
-          equals(t, "\"use strict\"") || starts(t, "export default ") || starts(t, "export function ") ||
+         (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
+          equals(t, "\"use strict\";") || equals(t, "'use strict'") || equals(t, "\"use strict\"") ||
+          starts(t, "export default ") || starts(t, "export function ") ||
           starts(t, "export const ") || starts(t, "export class ") || starts(t, "export async function ") ||
           (keyword(t, "import") && v.has(" from ") && (v.has("'") || v.has("\""))) || starts(t, "console.log("))) ||
         js_wrapper)
@@ -669,8 +676,8 @@ void scripting(const line_view& v, cues& k) {
               !v.has(":=")) ||
              keyword(t, "await") || v.has(" === ") || v.has(" !== ") ||
              // Methods and functions as values, in the style before classes.
-             (v.last == '{' && (v.has(": function(") || v.has(": function (") || v.has(" = function(") ||
-                                v.has(" = function ("))))
+             (v.last == '{' && v.has("function") &&
+              (v.has(": function(") || v.has(": function (") || v.has(" = function(") || v.has(" = function ("))))
         ++k.js;
     if ((v.opens(starts_ts) &&
          (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
@@ -767,25 +774,58 @@ void scripting(const line_view& v, cues& k) {
 void fortran(const line_view& v, cues& k) {
     const byte_span t = v.t;
     // No Fortran statement ends in a semicolon, as Pascal's "program name;" does.
-    if (v.opens(starts_fortran) && v.last != ';') {
-        const bool unit = (fortran_word(t, "subroutine") || fortran_word(t, "program")) && !v.has("=");
-        if (unit || starts_nocase(t, "implicit none") ||
-            starts_nocase(t, "implicit double") || starts_nocase(t, "implicit real") ||
-            starts_nocase(t, "implicit integer") || starts_nocase(t, "module procedure ") ||
-            starts_nocase(t, "end subroutine") || starts_nocase(t, "end function") ||
-            starts_nocase(t, "end program") || starts_nocase(t, "end module") || starts_nocase(t, "end interface") ||
-            ((fortran_word(t, "integer") || fortran_word(t, "real") || fortran_word(t, "logical") ||
-              fortran_word(t, "character")) && v.has(", intent(")))
-            ++k.fortran_strong;
-        else if ((fortran_word(t, "integer") || fortran_word(t, "real") || fortran_word(t, "complex") ||
-                  fortran_word(t, "logical") || fortran_word(t, "character") || starts_nocase(t, "double precision ") ||
-                  fortran_word(t, "dimension") || starts_nocase(t, "common /") || starts_nocase(t, "parameter (")) &&
-                 (v.has("::") || !v.has("=")))
-            ++k.fortran;
-        else if (fortran_word(t, "call") || (t.size() == 8 && starts_nocase(t, "continue")) ||
-                 (t.size() == 6 && starts_nocase(t, "return")))
-            ++k.fortran;
+    if (v.last == ';') return;
+    // A declaration assigns only after "::", which other languages' lines of a type name lack.
+    auto declares = [&] { return v.has("::") || !v.has("="); };
+    auto intent = [&] { return v.has(", intent("); };
+    bool strong = false, weak = false;
+    switch (lower(v.first)) {
+    case 's':
+        strong = fortran_word(t, "subroutine") && !v.has("=");
+        break;
+    case 'p':
+        strong = fortran_word(t, "program") && !v.has("=");
+        weak = starts_nocase(t, "parameter (") && declares();
+        break;
+    case 'i':
+        strong = starts_nocase(t, "implicit none") || starts_nocase(t, "implicit double") ||
+                 starts_nocase(t, "implicit real") || starts_nocase(t, "implicit integer") ||
+                 (fortran_word(t, "integer") && intent());
+        weak = fortran_word(t, "integer") && declares();
+        break;
+    case 'm':
+        strong = starts_nocase(t, "module procedure ");
+        break;
+    case 'e':
+        if (starts_nocase(t, "end ")) {
+            const byte_span unit = tail_span(t, 4);
+            strong = starts_nocase(unit, "subroutine") || starts_nocase(unit, "function") ||
+                     starts_nocase(unit, "program") || starts_nocase(unit, "module") ||
+                     starts_nocase(unit, "interface");
+        }
+        break;
+    case 'r':
+        strong = fortran_word(t, "real") && intent();
+        weak = (fortran_word(t, "real") && declares()) || (t.size() == 6 && starts_nocase(t, "return"));
+        break;
+    case 'l':
+        strong = fortran_word(t, "logical") && intent();
+        weak = fortran_word(t, "logical") && declares();
+        break;
+    case 'c':
+        strong = fortran_word(t, "character") && intent();
+        weak = ((fortran_word(t, "character") || fortran_word(t, "complex") || starts_nocase(t, "common /")) &&
+                declares()) ||
+               fortran_word(t, "call") || (t.size() == 8 && starts_nocase(t, "continue"));
+        break;
+    case 'd':
+        weak = (starts_nocase(t, "double precision ") || fortran_word(t, "dimension")) && declares();
+        break;
+    default:
+        break;
     }
+    if (strong) ++k.fortran_strong;
+    else if (weak) ++k.fortran;
 }
 
 void css_and_sql(const line_view& v, cues& k) {
@@ -1040,11 +1080,7 @@ void structured(const line_view& v, context& ctx, cues& k) {
         const uint64_t eq = v.has("=") ? find_byte(t, 0, '=') : t.size();
         if (eq < t.size() && eq > 0) {
             const byte_span key = trim(sub_span(t, 0, eq));
-            bool plain_key = !key.empty();
-            for (uint8_t c : key)
-                plain_key = plain_key && (is_ident(c) || c == '-' || c == '.' || c == ' ' || c == '[' ||
-                                          c == ']' || c == '@' || c == '/' || c == '"' || c == '$' ||
-                                          c == '*' || c == ':' || c == '%' || c == '{' || c == '}');
+            const bool plain_key = !key.empty() && run_of(key, 0, ini_key_chars) == key.size();
             if (plain_key) {
                 ++k.ini_kv;
                 const toml_form form = toml_bare_key(key) ? toml_value(tail_span(t, eq + 1)) : toml_form::none;
@@ -1165,7 +1201,7 @@ void walk(byte_span body, bool cut, cues& k) {
             if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
             c_family(v, k);
             scripting(v, k);
-            if (!ctx.in_string) fortran(v, k);
+            if (!ctx.in_string && v.opens(starts_fortran)) fortran(v, k);
             css_and_sql(v, k);
         }
         const bool hash_comment = v.first == '#';

@@ -152,7 +152,8 @@ inline bool starts(byte_span s, std::string_view text) {
     return s.size() >= text.size() && same(s.first(text.size()), text);
 }
 
-inline bool starts_nocase(byte_span s, std::string_view text) {
+// Always inlined, as keyword is below: the line cues test literals with it on every line.
+[[gnu::always_inline]] inline bool starts_nocase(byte_span s, std::string_view text) {
     if (s.size() < text.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (lower(at(s, i)) != lower(static_cast<unsigned char>(text[i]))) return false;
@@ -211,7 +212,9 @@ inline byte_span leading_word(byte_span s) {
 }
 
 // Whether s starts with word followed by a space or a tab.
-inline bool keyword(byte_span s, std::string_view word) {
+// Always inlined: the line cues call it with literal words some hundred times a line, and a
+// call per test costs more than the test.
+[[gnu::always_inline]] inline bool keyword(byte_span s, std::string_view word) {
     return starts(s, word) && is_space(at(s, word.size()));
 }
 
