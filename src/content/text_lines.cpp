@@ -182,12 +182,12 @@ bool message_headers(byte_span body, bool skip_first) {
     return known >= 3 && known * 2 >= headers;
 }
 
-// "From sender date", the separator line of an mbox, with a time in it.
 // A DOS batch file's first line: a command kept from echoing itself ("@echo off", "@rem ...").
 // "@if" is left out, since SCSS opens with it too.
 bool batch_first_line(byte_span t) {
     if (at(t, 0) != '@') return false;
-    static constexpr std::string_view commands[] = {"echo", "rem", "set", "setlocal", "call", "goto", "cls", "pushd", "chcp"};
+    static constexpr std::string_view commands[] = {"echo", "rem", "set", "setlocal", "call",
+                                                    "goto", "cls", "pushd", "chcp"};
     const byte_span rest = tail_span(t, 1);
     for (std::string_view c : commands)
         if (starts_nocase(rest, c)) {
@@ -197,6 +197,7 @@ bool batch_first_line(byte_span t) {
     return false;
 }
 
+// "From sender date", the separator line of an mbox, with a time in it.
 bool mbox_from_line(byte_span t) {
     if (!starts(t, "From ") || t.size() < 20) return false;
     const uint64_t colon = find_byte(t, 5, ':');
@@ -401,8 +402,8 @@ enum : uint32_t {
 // The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
 // each. A line opens a family when its first byte is the first of one of the family's pairs and
 // its second byte the second of one; a line of one byte (index 256) opens none, since every cue
-// is longer. SQL's and Fortran's keywords are of either case; a selector opens with one of a few bytes and goes
-// on with any.
+// is longer. SQL's and Fortran's keywords are of either case; a selector opens with one of a few
+// bytes and goes on with any.
 struct family_tables {
     std::array<uint32_t, 256> first{};
     std::array<uint32_t, 257> second{};
@@ -604,9 +605,9 @@ void scripting(const line_view& v, cues& k) {
             ++k.py;
         // A signature over several lines, a body on the def's line, and the decorators of the
         // standard library.
-        else if ((keyword(t, "def") && (v.last == '(' || v.has("): "))) || equals(t, "@overload") || equals(t, "@property") ||
-                 equals(t, "@staticmethod") || equals(t, "@classmethod") || equals(t, "@abstractmethod") ||
-                 equals(t, "@dataclass") || starts(t, "@dataclass("))
+        else if ((keyword(t, "def") && (v.last == '(' || v.has("): "))) || equals(t, "@overload") ||
+                 equals(t, "@property") || equals(t, "@staticmethod") || equals(t, "@classmethod") ||
+                 equals(t, "@abstractmethod") || equals(t, "@dataclass") || starts(t, "@dataclass("))
             ++k.py;
     }
 
@@ -637,8 +638,8 @@ void scripting(const line_view& v, cues& k) {
     else if (v.opens(starts_ruby) &&
              (starts(t, "require '") || starts(t, "puts ") ||
               (keyword(t, "module") && at(t, 7) >= 'A' && at(t, 7) <= 'Z' && !ends(t, ";")) ||
-              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has(" : ") && !v.has("): ") && !v.has("{") && !v.has("=") && !v.has("->") &&
-               !ends(t, "...") && !ends(t, "\\"))))
+              (keyword(t, "def") && !colon_end && v.last != '(' && !v.has(" : ") && !v.has("): ") &&
+               !v.has("{") && !v.has("=") && !v.has("->") && !ends(t, "...") && !ends(t, "\\"))))
         ++k.ruby;
     if (v.opens(starts_lua)) {
         if ((keyword(t, "local") && (starts(t, "local function ") || v.has(" = "))) || keyword(t, "elseif") ||
