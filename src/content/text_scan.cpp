@@ -36,7 +36,8 @@ struct utf8_state {
     bool valid = true;
 };
 
-void utf8_step(utf8_state& s, uint8_t b) {
+// Always inlined: it runs on every byte of a text that is not ASCII.
+[[gnu::always_inline]] inline void utf8_step(utf8_state& s, uint8_t b) {
     if (s.need > 0) {
         if (b < s.lo || b > s.hi) {
             s.valid = false;
