@@ -22,6 +22,23 @@ inline geotag_list read_in_pieces(track_reader reader, byte_span bytes, uint64_t
     return list;
 }
 
+// Field by field, never by memcmp of the records: their padding is not set by the readers and
+// may differ between two equal records. Doubles compare by their bits, so that a NaN matches itself.
+inline bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+inline bool same_summary(const track_summary& a, const track_summary& b) {
+    return a.present == b.present && a.count == b.count && same_bits(a.south, b.south) &&
+           same_bits(a.west, b.west) && same_bits(a.north, b.north) && same_bits(a.east, b.east);
+}
+
+inline bool same_geotag(const geotag& a, const geotag& b) {
+    return a.valid == b.valid && std::strcmp(a.source, b.source) == 0 && same_bits(a.latitude, b.latitude) &&
+           same_bits(a.longitude, b.longitude) && a.has_altitude == b.has_altitude &&
+           same_bits(a.altitude_m, b.altitude_m) && a.below_sea_level == b.below_sea_level &&
+           std::strcmp(a.datum, b.datum) == 0 && a.has_datum == b.has_datum &&
+           std::strcmp(a.datetime_utc, b.datetime_utc) == 0 && a.has_datetime == b.has_datetime;
+}
+
 inline int run_track_reader(track_reader reader, uint8_t control, const uint8_t* data, std::size_t size) {
     const byte_span bytes(data, size);
     const geotag_list whole = read_in_pieces(reader, bytes, UINT64_MAX);
@@ -37,8 +54,8 @@ inline int run_track_reader(track_reader reader, uint8_t control, const uint8_t*
                              whole.items[0].latitude < t.south || whole.items[0].latitude > t.north))
         std::abort();
     // Where the source breaks its bytes changes nothing.
-    if (pieces.count != whole.count || std::memcmp(&pieces.track, &whole.track, sizeof whole.track) != 0 ||
-        (whole.count == 1 && std::memcmp(&pieces.items[0], &whole.items[0], sizeof(geotag)) != 0))
+    if (pieces.count != whole.count || !same_summary(pieces.track, whole.track) ||
+        (whole.count == 1 && !same_geotag(pieces.items[0], whole.items[0])))
         std::abort();
     return 0;
 }
