@@ -807,7 +807,7 @@ void fortran(const line_view& v, cues& k) {
         break;
     case 'r':
         strong = fortran_word(t, "real") && intent();
-        weak = (fortran_word(t, "real") && declares()) || (t.size() == 6 && starts_nocase(t, "return"));
+        weak = (fortran_word(t, "real") && declares()) || equals_nocase(t, "return");
         break;
     case 'l':
         strong = fortran_word(t, "logical") && intent();
@@ -817,7 +817,7 @@ void fortran(const line_view& v, cues& k) {
         strong = fortran_word(t, "character") && intent();
         weak = ((fortran_word(t, "character") || fortran_word(t, "complex") || starts_nocase(t, "common /")) &&
                 declares()) ||
-               fortran_word(t, "call") || (t.size() == 8 && starts_nocase(t, "continue"));
+               fortran_word(t, "call") || equals_nocase(t, "continue");
         break;
     case 'd':
         weak = (starts_nocase(t, "double precision ") || fortran_word(t, "dimension")) && declares();

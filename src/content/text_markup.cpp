@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "content/text_util.h"
+
 namespace {
 
 int peek(const byte_reader& r, uint64_t ahead = 0) {
@@ -46,16 +48,8 @@ bool skip_past(byte_reader& r, std::string_view end) {
     return true;
 }
 
-bool span_is(byte_span s, std::string_view text) {
-    return s.size() == text.size() && bytes_equal(s, 0, text);
-}
-
-bool span_is_nocase(byte_span s, std::string_view text) {
-    if (s.size() != text.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (lower(s[i]) != lower(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
+using text_util::equals;
+using text_util::equals_nocase;
 
 bool span_has(byte_span s, std::string_view text) { return find_text(s, 0, text) < s.size(); }
 
@@ -143,8 +137,8 @@ void read_root_attributes(byte_reader& r, prolog& p) {
                                                          bytes_equal(bound, 1, prefix);
             if (binds_root) p.root_ns = value;
             if (span_has(value, "ns.adobe.com/")) p.adobe_ns = true;
-            if (span_is(value, "http://purl.org/rss/1.0/")) p.rss1_ns = true;
-        } else if (span_is(name, "office:mimetype")) {
+            if (equals(value, "http://purl.org/rss/1.0/")) p.rss1_ns = true;
+        } else if (equals(name, "office:mimetype")) {
             p.office_mimetype = value;
         }
     }
@@ -229,7 +223,7 @@ text_kind xml_dialect(const prolog& p) {
     }
     if (local == "document" && !p.office_mimetype.empty()) {
         for (const flat_odf& f : flat_odfs)
-            if (span_is(p.office_mimetype, f.mimetype)) return f.kind;
+            if (equals(p.office_mimetype, f.mimetype)) return f.kind;
     }
     if (span_has(p.doctype_ids, "DocBook")) return text_kind::docbook;
     for (const dialect_by_root& d : dialects)
@@ -256,7 +250,7 @@ bool scan_markup(byte_span body, bool cut, text_kind& kind) {
         if (r.at_end()) {
             // Nothing but a prolog: a document when the text goes on or the declaration said so.
             if (!p.declaration && p.doctype_name.empty() && !p.xpacket) return false;
-            if (span_is_nocase(p.doctype_name, "html")) kind = text_kind::html;
+            if (equals_nocase(p.doctype_name, "html")) kind = text_kind::html;
             else kind = p.xpacket ? text_kind::xmp : text_kind::xml;
             return true;
         }
@@ -287,12 +281,12 @@ bool scan_markup(byte_span body, bool cut, text_kind& kind) {
     if (!p.declaration) {
         // Without a declaration, HTML by its doctype or its first element, in any case. An
         // element that closes itself holds no document: Markdown opens with an anchor so.
-        if (span_is_nocase(p.doctype_name, "html")) {
+        if (equals_nocase(p.doctype_name, "html")) {
             kind = text_kind::html;
             return true;
         }
         for (std::string_view name : html_roots) {
-            if (span_is_nocase(p.root, name) && local != "svg" && !p.empty_root) {
+            if (equals_nocase(p.root, name) && local != "svg" && !p.empty_root) {
                 kind = text_kind::html;
                 return true;
             }

@@ -187,6 +187,9 @@ inline bool contains(byte_span s, std::string_view text) {
 }
 
 inline bool equals(byte_span s, std::string_view text) { return same(s, text); }
+inline bool equals_nocase(byte_span s, std::string_view text) {
+    return s.size() == text.size() && starts_nocase(s, text);
+}
 
 inline uint64_t indent_of(byte_span s) {
     uint64_t i = 0;
