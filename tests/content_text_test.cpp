@@ -246,6 +246,12 @@ const std::vector<form_case>& form_cases() {
                      "def i8      : ValueType<8,   3>;\ndef i16     : ValueType<16,  4>;\n"
                      "let TargetPrefix = \"ve\" in def int_ve : Intrinsic<[], []>;\n",
          "tablegen", "text/plain", "LLVM TableGen source, ASCII text"},
+        // Node's API pages name a function in code in every heading.
+        {"markdown headings of code", "# Query string\n\n> Stability: 2 - Stable\n\nThe `node:querystring` module parses "
+                                      "query strings.\n\n```js\nconst q = require('node:querystring');\n```\n\n"
+                                      "## `querystring.decode()`\n\nAn alias.\n\n## `querystring.escape(str)`\n\n"
+                                      "* `str` {string}\n",
+         "markdown", "text/markdown", "Markdown document, ASCII text"},
         {"markdown opening with an anchor", "<a name=\"top\" />\n\n# Title\n\nSee [the issue](https://x/1) and **this**.\n\n"
                                             "## Usage\n\n```\nrun it\n```\n",
          "markdown", "text/markdown", "Markdown document, ASCII text"},

@@ -919,7 +919,8 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     if (at(line, 0) == '#') {
         uint64_t i = 0;
         while (at(line, i) == '#') ++i;
-        if (i <= 6 && at(line, i) == ' ' && is_alnum(at(line, i + 1)) && ctx.previous_blank) {
+        const int opens = at(line, i + 1);
+        if (i <= 6 && at(line, i) == ' ' && (is_alnum(opens) || opens == '`' || opens == '[') && ctx.previous_blank) {
             ++k.md_heading;
             if (i >= 2) ++k.md_subheading;
         }
