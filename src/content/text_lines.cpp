@@ -788,12 +788,13 @@ void fortran(const line_view& v, cues& k) {
         strong = fortran_word(t, "program") && !v.has("=");
         weak = starts_nocase(t, "parameter (") && declares();
         break;
-    case 'i':
+    case 'i': {
+        const bool type = fortran_word(t, "integer");
         strong = starts_nocase(t, "implicit none") || starts_nocase(t, "implicit double") ||
-                 starts_nocase(t, "implicit real") || starts_nocase(t, "implicit integer") ||
-                 (fortran_word(t, "integer") && intent());
-        weak = fortran_word(t, "integer") && declares();
+                 starts_nocase(t, "implicit real") || starts_nocase(t, "implicit integer") || (type && intent());
+        weak = type && declares();
         break;
+    }
     case 'm':
         strong = starts_nocase(t, "module procedure ");
         break;
@@ -805,20 +806,25 @@ void fortran(const line_view& v, cues& k) {
                      starts_nocase(unit, "interface");
         }
         break;
-    case 'r':
-        strong = fortran_word(t, "real") && intent();
-        weak = (fortran_word(t, "real") && declares()) || equals_nocase(t, "return");
+    case 'r': {
+        const bool type = fortran_word(t, "real");
+        strong = type && intent();
+        weak = (type && declares()) || equals_nocase(t, "return");
         break;
-    case 'l':
-        strong = fortran_word(t, "logical") && intent();
-        weak = fortran_word(t, "logical") && declares();
+    }
+    case 'l': {
+        const bool type = fortran_word(t, "logical");
+        strong = type && intent();
+        weak = type && declares();
         break;
-    case 'c':
-        strong = fortran_word(t, "character") && intent();
-        weak = ((fortran_word(t, "character") || fortran_word(t, "complex") || starts_nocase(t, "common /")) &&
-                declares()) ||
+    }
+    case 'c': {
+        const bool type = fortran_word(t, "character");
+        strong = type && intent();
+        weak = ((type || fortran_word(t, "complex") || starts_nocase(t, "common /")) && declares()) ||
                fortran_word(t, "call") || equals_nocase(t, "continue");
         break;
+    }
     case 'd':
         weak = (starts_nocase(t, "double precision ") || fortran_word(t, "dimension")) && declares();
         break;
@@ -995,11 +1001,12 @@ void build_files(const line_view& v, context& ctx, cues& k) {
     }
     // M4 and autoconf
     if (v.opens(starts_m4)) {
-        if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "m4_")) ++k.m4_strong;
+        const bool strong = word_is(t, "dnl") || starts(t, "AC_") || starts(t, "m4_");
+        if (strong) ++k.m4_strong;
         if (starts(t, "AC_DEFUN(") || starts(t, "AC_DEFUN_ONCE(") || starts(t, "AU_DEFUN(") || starts(t, "m4_define("))
             ++k.m4_define;
-        if (word_is(t, "dnl") || starts(t, "AC_") || starts(t, "AM_") || starts(t, "m4_") || starts(t, "AS_IF(") ||
-            starts(t, "LT_INIT") || starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
+        if (strong || starts(t, "AM_") || starts(t, "AS_IF(") || starts(t, "LT_INIT") ||
+            starts(t, "PKG_CHECK_MODULES") || starts(t, "define(`"))
             ++k.m4;
     }
     // gettext
