@@ -470,6 +470,11 @@ struct line_view {
     uint32_t families = 0;  // the families t's first two bytes may open
 
     explicit line_view(byte_span trimmed_line) : line(trimmed_line) {
+        // Indents of spaces pass eight at a time.
+        for (uint64_t w = 0; fits(line.size(), indent, 8); indent += 8) {
+            std::memcpy(&w, line.data() + indent, 8);
+            if (w != 0x2020202020202020ull) break;
+        }
         for (; indent < line.size() && is_space(line[indent]); ++indent) tab_indent = tab_indent || line[indent] == '\t';
         t = tail_span(line, indent);
         if (t.empty()) return;
@@ -507,13 +512,31 @@ bool bracket_closes(byte_span t, unsigned level) {
 
 bool prose_line(const line_view& v) {
     const byte_span t = v.t;
-    if (t.size() < 40 || !is_alpha(v.first)) return false;
-    unsigned spaces = 0, letters = 0;
-    for (uint8_t c : t) {
-        spaces += c == ' ';
-        letters += is_alpha(c);
+    if (t.size() < 40 || !is_alpha(v.first) || v.last == ';' || v.last == '{' || v.last == ')') return false;
+    // Sixteen bytes at a time, each lane counting its own; a letter is a byte that, with its case
+    // bit set, is 'a' to 'z'. The lanes are summed before a word of eight of them could overflow.
+    auto lane_sum = [](text_lane_bytes lanes) {
+        uint64_t words[2];
+        std::memcpy(words, &lanes, 16);
+        return (words[0] * 0x0101010101010101ull >> 56) + (words[1] * 0x0101010101010101ull >> 56);
+    };
+    uint64_t spaces = 0, letters = 0, i = 0;
+    while (fits(t.size(), i, 16)) {
+        text_lane_bytes space_lanes{}, letter_lanes{};
+        for (unsigned n = 0; n < 31 && fits(t.size(), i, 16); ++n, i += 16) {
+            text_lane_bytes b;
+            std::memcpy(&b, t.data() + i, 16);
+            space_lanes -= static_cast<text_lane_bytes>(b == ' ');
+            letter_lanes -= static_cast<text_lane_bytes>(static_cast<text_lane_bytes>((b | 0x20) - 0x61) < 26);
+        }
+        spaces += lane_sum(space_lanes);
+        letters += lane_sum(letter_lanes);
     }
-    return spaces >= 6 && letters * 10 >= t.size() * 7 && v.last != ';' && v.last != '{' && v.last != ')';
+    for (; i < t.size(); ++i) {
+        spaces += t[i] == ' ';
+        letters += is_alpha(t[i]);
+    }
+    return spaces >= 6 && letters * 10 >= t.size() * 7;
 }
 
 // A Fortran keyword of either case at the line's start, as a word: "REAL*8", "integer,", "call(".
@@ -979,7 +1002,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
             ++k.make_directive;
     }
     // CMake: commands are words before a parenthesis, in any case.
-    if (v.has("(") && at(t, leading_word(t).size()) == '(') {
+    const uint64_t word = v.has("(") ? leading_word(t).size() : 0;
+    if (word > 0 && at(t, word) == '(') {
         static constexpr std::string_view cmake_commands[] = {
             "project(", "add_executable(", "add_library(", "target_link_libraries(",
             "target_include_directories(", "find_package(", "add_subdirectory(", "set(", "option(", "install(",
@@ -992,8 +1016,9 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         if (starts_nocase(t, "cmake_minimum_required(") || starts_nocase(t, "cmake_policy(")) {
             ++k.cmake_strong;
         } else {
+            // A command's word ends where the line's does, so only one of its length can match.
             for (std::string_view c : cmake_commands)
-                if (starts_nocase(t, c)) {
+                if (c.size() == word + 1 && starts_nocase(t, c)) {
                     ++k.cmake;
                     break;
                 }
