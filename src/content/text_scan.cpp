@@ -64,6 +64,26 @@ struct utf8_state {
     else s.valid = false;
 }
 
+// The length of the whole UTF-8 sequence that s opens, or 0 when it is cut by s's end or is one
+// utf8_step refuses; c1 tells whether a continuation byte lies from 0x80 to 0x9f.
+unsigned utf8_sequence(byte_span s, bool& c1) {
+    const uint8_t b = s[0];
+    unsigned n = 0;
+    uint8_t lo = 0x80, hi = 0xbf;
+    if (b >= 0xc2 && b <= 0xdf) n = 2;
+    else if (b == 0xe0) n = 3, lo = 0xa0;
+    else if (b == 0xed) n = 3, hi = 0x9f;
+    else if (b >= 0xe1 && b <= 0xef) n = 3;
+    else if (b == 0xf0) n = 4, lo = 0x90;
+    else if (b >= 0xf1 && b <= 0xf3) n = 4;
+    else if (b == 0xf4) n = 4, hi = 0x8f;
+    if (n == 0 || s.size() < n || s[1] < lo || s[1] > hi) return 0;
+    for (unsigned j = 2; j < n; ++j)
+        if (s[j] < 0x80 || s[j] > 0xbf) return 0;
+    for (unsigned j = 1; j < n; ++j) c1 = c1 || s[j] < 0xa0;
+    return n;
+}
+
 struct byte_pass {
     uint64_t controls = 0;
     bool has_nul = false;
@@ -145,7 +165,37 @@ byte_pass pass_bytes(byte_span s, bool cut) {
     text_block block;
     while (load_text_block(s, i, block)) {
         if (attention || block.other != 0) {
-            for (uint8_t b : sub_span(s, i, text_block_size)) one_byte(b);
+            // Only the bytes the masks mark, and each byte while the state waits, need the
+            // byte-wise state; a run of other bytes is printable, and only lengthens the line.
+            const uint32_t marked = block.other | block.lf;
+            for (unsigned k = 0; k < text_block_size;) {
+                if (!attention) {
+                    const uint32_t ahead = marked >> k;
+                    if (ahead == 0) {
+                        line_bytes += text_block_size - k;
+                        break;
+                    }
+                    const unsigned skip = static_cast<unsigned>(std::countr_zero(ahead));
+                    line_bytes += skip;
+                    k += skip;
+                }
+                // A whole, valid sequence in the block is taken at once, as the byte-wise state
+                // would take it.
+                bool c1 = false;
+                const unsigned n = !attention && p.utf8.valid && s[i + k] >= 0xc2
+                                       ? utf8_sequence(sub_span(s, i + k, text_block_size - k), c1)
+                                       : 0;
+                if (n > 0) {
+                    p.has_high = true;
+                    p.has_c1 = p.has_c1 || c1;
+                    line_bytes += n;
+                    line_continuations += n - 1;
+                    k += n;
+                    continue;
+                }
+                one_byte(s[i + k]);
+                ++k;
+            }
             i += text_block_size;
             continue;
         }
@@ -189,6 +239,15 @@ bool plain_short_lines(byte_span s, bool& lf) {
     using namespace text_util;
     bool plain = true, block_lf = false, any_lf = false;
     uint64_t run = 0, longest_run = 0, i = 0;
+    unsigned lfs = 0;
+    for (; load_plain_pair(s, i, plain, lfs); i += 2 * text_block_size) {
+        if (!plain) return false;
+        any_lf = any_lf || lfs != 0;
+        run = (lfs & 1) != 0 ? 0 : run + 1;
+        longest_run = run > longest_run ? run : longest_run;
+        run = (lfs & 2) != 0 ? 0 : run + 1;
+        longest_run = run > longest_run ? run : longest_run;
+    }
     for (; load_plain_block(s, i, plain, block_lf); i += text_block_size) {
         if (!plain) return false;
         any_lf = any_lf || block_lf;

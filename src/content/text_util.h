@@ -48,32 +48,47 @@ struct text_block {
     uint32_t other = 0;
 };
 
+// The lanes of printable ASCII, tabs and LFs (lf: the lanes of LFs). One more than a byte from
+// 0x20 to 0x7e is above 0x20 as a signed byte; one more than 0x7f, or than a byte from 0x80 up,
+// is not.
+inline text_lane_mask plain_lanes(text_lane_mask v, text_lane_mask lf) {
+    return (reinterpret_cast<text_lane_mask>(reinterpret_cast<text_lane_bytes>(v) + 1) > 0x20) | lf | (v == '\t');
+}
+
 inline bool load_text_block(byte_span s, uint64_t off, text_block& out) {
     if (!fits(s, off, text_block_size)) return false;
     text_lane_mask half[2];
     std::memcpy(&half[0], s.data() + off, 16);
     std::memcpy(&half[1], s.data() + off + 16, 16);
-    // As signed bytes, the controls and the bytes from 0x80 up are those below 0x20.
-    const auto lf0 = half[0] == '\n', lf1 = half[1] == '\n';
-    const auto other0 = (half[0] == 0x7f) | ((half[0] < 0x20) & ~(lf0 | (half[0] == '\t')));
-    const auto other1 = (half[1] == 0x7f) | ((half[1] < 0x20) & ~(lf1 | (half[1] == '\t')));
+    const text_lane_mask lf0 = half[0] == '\n', lf1 = half[1] == '\n';
     out.lf = lane_bits(lf0) | lane_bits(lf1) << 16;
-    out.other = lane_bits(other0) | lane_bits(other1) << 16;
+    out.other = ~(lane_bits(plain_lanes(half[0], lf0)) | lane_bits(plain_lanes(half[1], lf1)) << 16);
     return true;
 }
 
 // Whether the block is printable ASCII, tabs and LFs alone, and whether it holds an LF.
 inline bool load_plain_block(byte_span s, uint64_t off, bool& plain, bool& lf) {
     if (!fits(s, off, text_block_size)) return false;
-    text_lane_bytes half[2];
+    text_lane_mask half[2];
     std::memcpy(&half[0], s.data() + off, 16);
     std::memcpy(&half[1], s.data() + off + 16, 16);
-    // 0x20 to 0x7e, less 0x20 (wrapping), are the bytes below 0x5f.
     const text_lane_mask lf0 = half[0] == '\n', lf1 = half[1] == '\n';
-    const text_lane_mask ok0 = ((half[0] - 0x20) < 0x5f) | lf0 | (half[0] == '\t');
-    const text_lane_mask ok1 = ((half[1] - 0x20) < 0x5f) | lf1 | (half[1] == '\t');
-    plain = lane_bits(ok0 & ok1) == 0xffff;
+    plain = lane_bits(plain_lanes(half[0], lf0) & plain_lanes(half[1], lf1)) == 0xffff;
     lf = lane_bits(lf0 | lf1) != 0;
+    return true;
+}
+
+// The same of two blocks at once: whether both are plain, and which hold an LF, bit 0 the first.
+inline bool load_plain_pair(byte_span s, uint64_t off, bool& plain, unsigned& lfs) {
+    if (!fits(s, off, 2 * text_block_size)) return false;
+    text_lane_mask a, b, c, d;
+    std::memcpy(&a, s.data() + off, 16);
+    std::memcpy(&b, s.data() + off + 16, 16);
+    std::memcpy(&c, s.data() + off + 32, 16);
+    std::memcpy(&d, s.data() + off + 48, 16);
+    const text_lane_mask lf_a = a == '\n', lf_b = b == '\n', lf_c = c == '\n', lf_d = d == '\n';
+    plain = lane_bits(plain_lanes(a, lf_a) & plain_lanes(b, lf_b) & plain_lanes(c, lf_c) & plain_lanes(d, lf_d)) == 0xffff;
+    lfs = (lane_bits(lf_a | lf_b) != 0 ? 1u : 0u) | (lane_bits(lf_c | lf_d) != 0 ? 2u : 0u);
     return true;
 }
 
