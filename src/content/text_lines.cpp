@@ -112,6 +112,7 @@ bool log_stamp(byte_span t) {
         return (at(t, o + 10) == ' ' || at(t, o + 10) == 'T') && clock_at(t, o + 11);
     static constexpr std::string_view months[] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
                                                   "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
+    if (!is_alpha(at(t, 0))) return false;
     for (std::string_view m : months)
         if (starts(t, m))
             return (is_digit(at(t, 4)) || at(t, 4) == ' ') && is_digit(at(t, 5)) && at(t, 6) == ' ' &&
@@ -473,7 +474,13 @@ struct line_view {
         // Indents of spaces pass eight at a time.
         for (uint64_t w = 0; fits(line.size(), indent, 8); indent += 8) {
             std::memcpy(&w, line.data() + indent, 8);
-            if (w != 0x2020202020202020ull) break;
+            if (w != 0x2020202020202020ull) {
+                // The spaces before the first other byte of the word.
+                const uint64_t other = w ^ 0x2020202020202020ull;
+                indent += static_cast<unsigned>(std::endian::native == std::endian::little ? std::countr_zero(other)
+                                                                                          : std::countl_zero(other)) / 8;
+                break;
+            }
         }
         for (; indent < line.size() && is_space(line[indent]); ++indent) tab_indent = tab_indent || line[indent] == '\t';
         t = tail_span(line, indent);
@@ -484,6 +491,8 @@ struct line_view {
         // Four lanes, since each byte's bits would otherwise wait on the previous byte's.
         uint64_t lanes[4] = {};
         std::size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8)
+            for (std::size_t k = 0; k < 8; ++k) lanes[k % 4] |= char_bits[t[i + k]];
         for (; i + 4 <= t.size(); i += 4)
             for (std::size_t k = 0; k < 4; ++k) lanes[k] |= char_bits[t[i + k]];
         for (; i < t.size(); ++i) lanes[0] |= char_bits[t[i]];
@@ -897,11 +906,22 @@ void css_and_sql(const line_view& v, cues& k) {
     };
     if (!v.opens(starts_sql)) return;
     const int initial = lower(v.first), second = lower(at(t, 1));
-    for (std::string_view s : sql_statements)
-        if (lower(s[0]) == initial && lower(s[1]) == second && starts_nocase(t, s)) {
+    // The statements open with a few letters: those of the line's first letter are tried alone.
+    static constexpr auto by_initial = [] {
+        std::array<uint32_t, 26> sets{};
+        for (std::size_t i = 0; i < std::size(sql_statements); ++i)
+            sets[static_cast<std::size_t>(lower(sql_statements[i][0]) - 'a')] |= 1u << i;
+        return sets;
+    }();
+    static_assert(std::size(sql_statements) <= 32);
+    for (uint32_t set = is_alpha(initial) ? by_initial[static_cast<std::size_t>(initial - 'a')] : 0; set != 0;
+         set &= set - 1) {
+        const std::string_view s = sql_statements[static_cast<unsigned>(std::countr_zero(set))];
+        if (lower(s[1]) == second && starts_nocase(t, s)) {
             ++k.sql;
             break;
         }
+    }
 }
 
 void documents(const line_view& v, const context& ctx, cues& k) {
@@ -1266,14 +1286,15 @@ struct table_reading {
 
 constexpr uint8_t table_separators[] = {',', '\t', ';'};
 
-// The set bits of a 16-bit mask; std::popcount is a library call where the target lacks the
-// instruction.
-constexpr unsigned bits_set(uint32_t x) {
-    x = x - ((x >> 1) & 0x5555);
-    x = (x & 0x3333) + ((x >> 2) & 0x3333);
-    x = (x + (x >> 4)) & 0x0f0f;
-    return (x + (x >> 8)) & 0x1f;
-}
+// The set bits of a 16-bit mask, a byte at a time from a table; std::popcount is a library call
+// where the target lacks the instruction.
+constexpr std::array<uint8_t, 256> byte_bits = [] {
+    std::array<uint8_t, 256> table{};
+    for (unsigned b = 1; b < 256; ++b) table[b] = static_cast<uint8_t>(table[b >> 1] + (b & 1));
+    return table;
+}();
+
+constexpr unsigned bits_set(uint32_t x) { return byte_bits[x & 0xff] + byte_bits[x >> 8 & 0xff]; }
 
 // The separators of each kind outside quotes in line, quoted being the state at its start and,
 // on return, at its end. Sixteen bytes at a time: the places inside quotes are a running XOR of
