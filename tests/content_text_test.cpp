@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -589,25 +588,14 @@ TEST(ContentText, LookalikesStayPlain) {
     for (const auto& [name, text] : cases) EXPECT_EQ(classify(text).label, "text") << name;
 }
 
-// Every named type: a unique label, lower-case extensions, and a MIME name the shared MIME
-// database knows (checked where the database is installed), save the exceptions it has no
-// type for, which are the registered or file(1)'s names.
+// Every named type: a unique label and lower-case extensions. Their MIME names are checked
+// against the shared MIME database with every other type's, in content_types_test.
 TEST(ContentText, TypeTable) {
     std::set<std::string> labels;
-    std::ifstream types_file("/usr/share/mime/types");
-    std::ifstream aliases_file("/usr/share/mime/aliases");
-    std::set<std::string> known;
-    for (std::string line; std::getline(types_file, line);) known.insert(line);
-    for (std::string line; std::getline(aliases_file, line);) known.insert(line.substr(0, line.find(' ')));
-    const std::set<std::string> outside_database = {"application/x-ndjson", "model/vnd.collada+xml", "model/x3d+xml",
-                                                   "text/x-msdos-batch"};
     for (const content_type* t : text_types()) {
         EXPECT_TRUE(labels.insert(t->label).second) << t->label;
         for (const char* p = t->extensions; *p != '\0'; ++p)
             EXPECT_FALSE(*p >= 'A' && *p <= 'Z') << t->label << ": " << t->extensions;
-        if (!known.empty() && outside_database.count(t->mime) == 0) {
-            EXPECT_EQ(known.count(t->mime), 1u) << t->label << ": " << t->mime;
-        }
     }
 }
 

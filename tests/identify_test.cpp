@@ -258,8 +258,26 @@ TEST(FreeReport, LeavesAllZeroAndToleratesNull) {
     file_report r{};
     ASSERT_EQ(identify_buffer(byte_span(png), "a.png", 38, &r), 0);
     free_report(&r);
-    const file_report zero{};
-    EXPECT_EQ(std::memcmp(&r, &zero, sizeof r), 0);
+    // Member by member: the bytes of padding are no part of the record's value.
+    EXPECT_EQ(r.path, nullptr);
+    EXPECT_EQ(r.error, nullptr);
+    EXPECT_EQ(r.hexdump, nullptr);
+    EXPECT_EQ(r.size, 0);
+    EXPECT_EQ(r.system_error, 0);
+    EXPECT_EQ(r.id.format, nullptr);
+    EXPECT_EQ(r.id.identified_by, nullptr);
+    EXPECT_EQ(r.id.candidate_count, 0);
+    EXPECT_EQ(r.header.present, 0);
+    EXPECT_EQ(r.header.fields, nullptr);
+    EXPECT_EQ(r.header.field_count, 0);
+    EXPECT_EQ(r.document.type, document_type::none);
+    for (const char* text : {r.document.declaration, r.document.root_element, r.document.version,
+                             r.document.first_key, r.document.first_line})
+        EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(r.geotags.count, 0);
+    EXPECT_EQ(r.geotags.searched, nullptr);
+    EXPECT_EQ(r.content_judged, 0);
+    EXPECT_EQ(r.content.type, nullptr);
     // Reuse after release works like a fresh record.
     ASSERT_EQ(identify_buffer(byte_span(png), "a.png", 38, &r), 0);
     EXPECT_EQ(r.id.format->task, 564u);
