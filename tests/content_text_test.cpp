@@ -156,6 +156,10 @@ const std::vector<form_case>& form_cases() {
         {"csv ending in blank lines", "a,b\n1,2\n3,4\n\n\n", "csv", "text/csv", "CSV text"},
         {"quote never closed", "a,b\n\"open,2,3\n4,5\n6,7\n", "text", "text/plain", "ASCII text"},
         {"tab-indented lines are no TSV", "a\tb\n\tc\td\n", "text", "text/plain", "ASCII text"},
+        // The text after the blank line that ends the tab reading counts, though the comma
+        // reading, which passed the blank lines, reads on over it.
+        {"blank lines of tabs then text are no TSV", " \t\n \t\n\nhello\nworld\n", "text", "text/plain",
+         "ASCII text"},
         {"ini", "; settings\n[section]\nkey=value\nother = 2\n\n[s2]\na=b\n", "ini", "text/plain",
          "INI configuration, ASCII text"},
         {"desktop entry", "[Desktop Entry]\nName=X\nExec=x %U\nType=Application\n", "desktop",

@@ -1191,7 +1191,9 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
     }
 }
 
-void walk(byte_span body, bool cut, cues& k) {
+// Out of line, so that the compiler inlines the per-line readers into the loop rather than the
+// loop into the decisions.
+[[gnu::noinline]] void walk(byte_span body, bool cut, cues& k) {
     line_walker lines(body);
     byte_span raw;
     context ctx;
@@ -1282,6 +1284,7 @@ struct table_reading {
     uint64_t expected = 0;
     uint64_t count = 0;  // separators of the row being read, which quotes may carry over lines
     bool ended_at_blank = false;
+    uint64_t blank_end = 0;  // where the lines after that blank line start
 };
 
 constexpr uint8_t table_separators[] = {',', '\t', ';'};
@@ -1364,6 +1367,7 @@ text_kind delimited(byte_span body, bool cut) {
             if (blank && r.count == 0) {
                 if (r.rows > 0) {
                     r.ended_at_blank = true;
+                    r.blank_end = lines.position();
                     stop(r);
                 }
                 continue;
@@ -1372,16 +1376,20 @@ text_kind delimited(byte_span body, bool cut) {
             else if (r.count != r.expected) r.consistent = false;
             r.count = 0;
             ++r.rows;
-            if (!r.consistent) stop(r);
+            // A table of no column, or a semicolon's of one, is none: its reading can stop.
+            if (!r.consistent || r.expected < (r.sep == ';' ? 2u : 1u)) stop(r);
         }
     }
-    // A blank line ends the readings still going, all at the same line; text after it is more
-    // than a table holds (a paragraph of two lines with a comma each is none).
-    bool text_after = false;
-    if (readings[0].ended_at_blank || readings[1].ended_at_blank || readings[2].ended_at_blank)
-        while (!text_after && lines.next(line)) text_after = !trim(line).empty();
+    // A blank line ends a reading; text after it is more than a table holds (a paragraph of two
+    // lines with a comma each is none).
+    auto text_after = [&](const table_reading& r) {
+        line_walker rest(tail_span(body, r.blank_end));
+        while (rest.next(line))
+            if (!trim(line).empty()) return true;
+        return false;
+    };
     for (const table_reading& r : readings) {
-        if (!r.consistent || r.rows < 2 || r.expected < 1 || r.quoted || (r.ended_at_blank && text_after)) continue;
+        if (!r.consistent || r.rows < 2 || r.expected < 1 || r.quoted || (r.ended_at_blank && text_after(r))) continue;
         if (r.sep == '\t') return text_kind::tsv;
         // A semicolon ends statements; only tables of several columns count.
         if (r.sep == ';' && r.expected < 2) continue;
@@ -1523,9 +1531,11 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     }
     if (k.m4 >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
 
-    // Tables.
-    const text_kind table = delimited(body, cut);
-    if (table != text_kind::plain && k.brace == 0 && k.semicolon * 2 < k.nonblank) return found(table);
+    // Tables, which hold no braces and few semicolons: only then are the separators counted.
+    if (k.brace == 0 && k.semicolon * 2 < k.nonblank) {
+        const text_kind table = delimited(body, cut);
+        if (table != text_kind::plain) return found(table);
+    }
 
     // Logs: a time stamp opens nearly every line.
     if (k.log_stamp >= 3 && k.log_stamp * 10 >= k.nonblank * 8) return found(text_kind::log);
