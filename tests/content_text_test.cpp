@@ -172,6 +172,13 @@ const std::vector<form_case>& form_cases() {
         {"numbers alone are ini", "[wheel]\nuniversal = 1\n", "ini", "text/plain", "INI configuration, ASCII text"},
         {"a date is toml", "[build]\nstamp = 1979-05-27\nlevel = 2\n", "toml", "application/toml",
          "TOML document, ASCII text"},
+        // Keys and strings without a table: TOML when its keys stand apart from the sign, shell
+        // variables when they are written as a configure script or a JDK's release file writes them.
+        {"toml without a table", "name = \"x\"\nversion = \"1.0\"\nlicense = \"MIT\"\n", "toml", "application/toml",
+         "TOML document, ASCII text"},
+        {"shell variables are no toml",
+         "# Configuration\nXML2_LIBDIR=\"-L/usr/lib\"\nXML2_LIBS=\"-lxml2\"\nMODULE_VERSION=\"xml2-2.9.14\"\n", "text",
+         "text/plain", "ASCII text"},
 
         {"pem certificate", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n", "pem-certificate",
          "application/pkix-cert", "PEM certificate"},

@@ -1275,6 +1275,25 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
 
 // A table's reading by one separator: its rows so far, the separators of the first, and
 // whether every row since has as many.
+// Whether every line, comments and blank lines aside, assigns a shell variable: NAME=value at
+// the line's start, an upper-case name and no blank about the sign, where TOML's keys and values
+// stand apart from it.
+bool shell_assignments(byte_span body, bool cut) {
+    line_walker lines(body);
+    byte_span line;
+    unsigned assignments = 0;
+    for (unsigned n = 0; n < max_lines && lines.next(line); ++n) {
+        if (cut && !lines.terminated()) break;
+        const byte_span t = trim(line);
+        if (t.empty() || at(t, 0) == '#') continue;
+        uint64_t i = 0;
+        while ((at(line, i) >= 'A' && at(line, i) <= 'Z') || is_digit(at(line, i)) || at(line, i) == '_') ++i;
+        if (i == 0 || at(line, i) != '=' || is_space(at(line, i + 1))) return false;
+        ++assignments;
+    }
+    return assignments > 0;
+}
+
 struct table_reading {
     uint8_t sep;
     bool active = true;
@@ -1547,7 +1566,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
             return found(text_kind::toml);
         return found(text_kind::ini);
     }
-    if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0 && k.toml_typed >= 1)
+    // Shell variables' assignments alone (a configure script's results, a JDK's release file)
+    // parse as TOML too, but are none.
+    if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0 && k.toml_typed >= 1 &&
+        !shell_assignments(body, cut))
         return found(text_kind::toml);
 
     // YAML: keys and list items, nested, with nothing else beside them.
