@@ -75,6 +75,14 @@ const std::vector<form_case>& form_cases() {
          "text/html", "HTML document, ASCII text"},
         {"html without doctype", "<!-- page -->\n<HTML>\n<BODY>hi</BODY></HTML>\n", "html", "text/html",
          "HTML document, ASCII text"},
+        // Templates open with their tags; the first element after them makes them HTML, or not.
+        {"html template", "{% extends \"base.html\" %}\n{% block body %}\n  <div id=\"c\" class=\"{{ cls }}\">\n"
+                          "  {% if x < 3 %}<p>{{ x }}</p>{% endif %}\n</div>\n{% endblock %}\n",
+         "html", "text/html", "HTML template, ASCII text"},
+        {"template of a comment and a table", "{# rows #}\n<table>\n{% for r in rows %}<tr><td>{{ r }}</td></tr>{% endfor %}\n",
+         "html", "text/html", "HTML template, ASCII text"},
+        {"template without elements", "{% extends \"base.html\" %}\n\n{% block content %}\n{{ plot }}\n{% endblock %}\n",
+         "text", "text/plain", "ASCII text"},
         {"xml of unknown root", "<?xml version=\"1.0\"?>\n<inventory><item/></inventory>\n", "xml", "application/xml",
          "XML 1.0 document, ASCII text"},
         {"xml without declaration, closed root", "<inventory>\n<item/>\n</inventory>\n", "xml", "application/xml",

@@ -254,6 +254,23 @@ byte_span skip_white(byte_span s) {
     return tail_span(s, i);
 }
 
+// A template of Jinja's or Django's syntax opens with its tags ("{% extends ... %}", "{# ... #}");
+// the first line that opens an element tells whether its pages are HTML.
+bool html_template(byte_span form, bool cut) {
+    using namespace text_util;
+    if (!starts(form, "{%") && !starts(form, "{#")) return false;
+    line_walker lines(form);
+    byte_span line;
+    for (unsigned n = 0; n < 100 && lines.next(line); ++n) {
+        const byte_span t = trim(line);
+        if (at(t, 0) != '<') continue;
+        text_kind kind = text_kind::xml;
+        const uint64_t offset = static_cast<uint64_t>(t.data() - form.data());
+        return scan_markup(tail_span(form, offset), cut, kind) && kind == text_kind::html;
+    }
+    return false;
+}
+
 void judge(const text_scan& scan, text_finding& f) {
     const byte_span body = scan.body;
     if (read_shebang(body, f)) return;
@@ -270,6 +287,11 @@ void judge(const text_scan& scan, text_finding& f) {
             f.kind = kind;
             return;
         }
+    }
+    if (html_template(form, cut)) {
+        f.kind = text_kind::html;
+        std::snprintf(f.lead, sizeof f.lead, "%s", "HTML template");
+        return;
     }
     if (text_util::at(start, 0) == '{' || text_util::at(start, 0) == '[') {
         const json_result j = scan_json(form, cut);
