@@ -67,6 +67,7 @@ struct utf8_state {
 // The length of the whole UTF-8 sequence that s opens, or 0 when it is cut by s's end or is one
 // utf8_step refuses; c1 tells whether a continuation byte lies from 0x80 to 0x9f.
 unsigned utf8_sequence(byte_span s, bool& c1) {
+    if (s.empty()) return 0;
     const uint8_t b = s[0];
     unsigned n = 0;
     uint8_t lo = 0x80, hi = 0xbf;
