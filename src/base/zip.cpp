@@ -2,6 +2,7 @@
 // ZIP end records, central directory and local headers, each read within its own bound.
 #include "base/zip.h"
 
+#include <memory>
 #include <new>
 
 #if MORVI_HAVE_ZLIB
@@ -93,9 +94,10 @@ bool find_zip_end(const input_file& file, uint64_t size, zip_end& out) {
                               ? size
                               : end_size + max_comment + locator_size;
     const uint64_t start = size - want;
-    std::vector<uint8_t> tail(static_cast<std::size_t>(want));
-    if (!file.read_at(start, tail.data(), want)) return false;
-    const byte_span t(tail);
+    // Not cleared first: the read fills every byte or fails.
+    const auto tail = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(want));
+    if (!file.read_at(start, tail.get(), want)) return false;
+    const byte_span t(tail.get(), static_cast<std::size_t>(want));
     // The last record whose comment reaches exactly to the end; writers that pad the end get
     // the last record whose comment fits at all.
     uint64_t found = t.size();
