@@ -1273,8 +1273,6 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
 // ---------------------------------------------------------------------------------------------
 // Decisions.
 
-// A table's reading by one separator: its rows so far, the separators of the first, and
-// whether every row since has as many.
 // Whether every line, comments and blank lines aside, assigns a shell variable: NAME=value at
 // the line's start, an upper-case name and no blank about the sign, where TOML's keys and values
 // stand apart from it.
@@ -1294,6 +1292,8 @@ bool shell_assignments(byte_span body, bool cut) {
     return assignments > 0;
 }
 
+// A table's reading by one separator: its rows so far, the separators of the first, and
+// whether every row since has as many.
 struct table_reading {
     uint8_t sep;
     bool active = true;
