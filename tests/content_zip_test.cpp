@@ -54,6 +54,23 @@ TEST(zip_directory, lists_entries_in_every_layout) {
     EXPECT_EQ(names_in(zip_of(members, {.drop_end = true})), std::vector<std::string>{"(no end record)"});
 }
 
+TEST(zip_directory, end_record_wherever_its_comment_puts_it) {
+    // The end record is looked for in the last KiB first: comments that put the record, and the
+    // ZIP64 locator before it, inside that KiB, across its start and before it; and bytes after
+    // the comment, which leave only a record whose comment fits.
+    const std::vector<zip_member> members = {stored("a.txt", "alpha"), deflated("dir/b.txt", "beta beta beta")};
+    const std::vector<std::string> expected = {"a.txt", "dir/b.txt"};
+    for (const bool zip64 : {false, true})
+        for (const uint64_t comment : {0, 900, 982, 983, 995, 1002, 1003, 1010, 1030, 5000}) {
+            bytes archive = zip_of(members, {.zip64 = zip64});
+            set_le(archive, archive.size() - 2, comment, 2);
+            archive.resize(archive.size() + comment, 'c');
+            EXPECT_EQ(names_in(archive), expected) << "zip64 " << zip64 << ", comment " << comment;
+            archive.resize(archive.size() + 7, 0);
+            EXPECT_EQ(names_in(archive), expected) << "padded, zip64 " << zip64 << ", comment " << comment;
+        }
+}
+
 TEST(zip_directory, members_stored_deflated_capped_and_through_a_stub) {
     const std::string long_text(5000, 'z');
     const bytes archive = zip_of({stored("s", "stored text"), deflated("d", long_text)},

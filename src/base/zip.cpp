@@ -86,33 +86,44 @@ zip_entry entry_of(const header_fields& f, byte_span name, byte_span extra, uint
     return e;
 }
 
-}  // namespace
-
-bool find_zip_end(const input_file& file, uint64_t size, zip_end& out) {
-    if (size < end_size) return false;
-    const uint64_t want = size < end_size + max_comment + locator_size
-                              ? size
-                              : end_size + max_comment + locator_size;
-    const uint64_t start = size - want;
-    // Not cleared first: the read fills every byte or fails.
-    const auto tail = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(want));
-    if (!file.read_at(start, tail.get(), want)) return false;
-    const byte_span t(tail.get(), static_cast<std::size_t>(want));
-    // The last record whose comment reaches exactly to the end; writers that pad the end get
-    // the last record whose comment fits at all.
-    uint64_t found = t.size();
-    uint64_t fallback = t.size();
+// The end record in t, the file's last bytes: the last record whose comment reaches exactly to
+// the end, else (with fallback) the last whose comment fits at all; t.size() when there is none.
+uint64_t end_record_in(byte_span t, bool fallback) {
+    uint64_t fits_at = t.size();
     for (uint64_t at = t.size() - end_size + 1; at-- > 0;) {
         if (t[at] != 'P' || !bytes_equal(t, at, end_signature)) continue;
         uint16_t comment = 0;
         load_u16(t, at + 20, false, comment);
-        if (at + end_size + comment == t.size()) {
-            found = at;
-            break;
-        }
-        if (fallback == t.size() && at + end_size + comment <= t.size()) fallback = at;
+        if (at + end_size + comment == t.size()) return at;
+        if (fits_at == t.size() && at + end_size + comment <= t.size()) fits_at = at;
     }
-    if (found == t.size()) found = fallback;
+    return fallback ? fits_at : t.size();
+}
+
+}  // namespace
+
+bool find_zip_end(const input_file& file, uint64_t size, zip_end& out) {
+    if (size < end_size) return false;
+    const uint64_t whole = size < end_size + max_comment + locator_size ? size : end_size + max_comment + locator_size;
+    // Most archives have no comment, or a short one: their record and the ZIP64 locator before it
+    // lie in the last KiB, which is read first. The search from the end finds there what it would
+    // find in the whole tail; anything else is looked for in the whole tail.
+    constexpr uint64_t short_tail = 1024;
+    std::unique_ptr<uint8_t[]> tail;
+    uint64_t want = 0, found = 0;
+    for (const uint64_t length : {whole < short_tail ? whole : short_tail, whole}) {
+        if (length <= want) continue;
+        want = length;
+        // Not cleared first: the read fills every byte or fails.
+        tail = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(want));
+        if (!file.read_at(size - want, tail.get(), want)) return false;
+        const bool last_try = want == whole;
+        found = end_record_in(byte_span(tail.get(), static_cast<std::size_t>(want)), last_try);
+        if (found < want && (found >= locator_size || last_try)) break;
+        found = want;
+    }
+    const uint64_t start = size - want;
+    const byte_span t(tail.get(), static_cast<std::size_t>(want));
     if (found == t.size()) return false;
 
     byte_reader r(sub_span(t, found, end_size));
