@@ -91,17 +91,28 @@ def start_cluster(interpreter, workdir):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     processes = [scheduler]
     deadline = time.monotonic() + 60
-    while not os.path.exists(address_file) or os.path.getsize(address_file) == 0:
+    address = scheduler_address(address_file)
+    while address is None:
         if scheduler.poll() is not None or time.monotonic() > deadline:
             stop(processes)
             fail("the dask scheduler did not start")
         time.sleep(0.1)
+        address = scheduler_address(address_file)
     processes.append(subprocess.Popen(
         [*interpreter, "-m", "distributed.cli.dask_worker", "--scheduler-file", address_file,
          "--nworkers", "2", "--nthreads", "1", "--no-dashboard"],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    with open(address_file) as f:
-        return json.load(f)["address"], processes
+    return address, processes
+
+
+def scheduler_address(address_file):
+    """The address in the scheduler's file, or None while the file is missing or still being
+    written (a file that has bytes may not yet hold the whole JSON)."""
+    try:
+        with open(address_file) as f:
+            return json.load(f)["address"]
+    except (OSError, ValueError, KeyError, TypeError):
+        return None
 
 
 def stop(processes):
