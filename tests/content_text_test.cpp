@@ -283,6 +283,20 @@ const std::vector<form_case>& form_cases() {
          "python", "text/x-python", "Python script, ASCII text"},
         {"python", "import os\n\ndef f(x):\n    return x\n\nclass A:\n    pass\n", "python", "text/x-python",
          "Python script, ASCII text"},
+        // A module of tables: its docstring and imports head it, and its lines are data.
+        {"python module of tables",
+         std::string("# -*- coding: utf-8 -*-\n# Generated.\n\"\"\"\n    Token tables\n    ~~~~~~~~~~~~\n\"\"\"\n\n"
+                     "from x.token import Keyword, Name\n\nTABLE = {\n") +
+             [] {
+                 std::string rows;
+                 for (int i = 0; i < 120; ++i)
+                     rows += "    'token" + std::to_string(i) + "': (Keyword, 'word" + std::to_string(i) + "'),\n";
+                 return rows;
+             }() + "}\n",
+         "python", "text/x-python", "Python script, ASCII text"},
+        {"a Julia module's docstring and import", "\"\"\"\n    Shapes\n\nPlane figures.\n\"\"\"\nmodule Shapes\n\n"
+                                                 "import Base: show\n\nstruct Circle\n    r::Float64\nend\n\nend\n",
+         "text", "text/plain", "ASCII text"},
         // A stub file's signatures run over several lines; a Ruby def does not end in "(".
         {"python stub", "from typing import overload\n\n@overload\ndef unique(\n    ar: A,\n) -> B: ...\n"
                         "@overload\ndef unique(\n    ar: A,\n    return_index: L[True],\n) -> C: ...\n"

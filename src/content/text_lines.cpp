@@ -1417,6 +1417,37 @@ text_kind delimited(byte_span body, bool cut) {
     return text_kind::plain;
 }
 
+// A Python module's head: its docstring as the first line of code (comments and blank lines
+// aside), and an import among the next lines of code. Modules of tables and constants have too
+// few cues in their lines to be dense enough otherwise.
+bool python_module_head(byte_span body, bool cut) {
+    line_walker lines(body);
+    byte_span line;
+    uint8_t quote = 0;  // the docstring's quote while it is open
+    unsigned code = 0;
+    for (unsigned n = 0; n < max_lines && code <= 12 && lines.next(line); ++n) {
+        if (cut && !lines.terminated()) break;
+        const byte_span t = trim(line);
+        if (quote != 0) {
+            pass_triple_quotes(t, quote);
+            continue;
+        }
+        if (t.empty() || at(t, 0) == '#') continue;
+        ++code;
+        if (code == 1) {
+            const byte_span doc = at(t, 0) == 'r' || at(t, 0) == 'u' ? tail_span(t, 1) : t;
+            if (!starts(doc, "\"\"\"") && !starts(doc, "'''")) return false;
+            pass_triple_quotes(doc, quote);
+            continue;
+        }
+        // Julia's modules open with a docstring too, and import "Base: show".
+        if ((keyword(t, "import") && !ends(t, ";") && !contains(t, ":")) ||
+            (keyword(t, "from") && contains(t, " import ")))
+            return true;
+    }
+    return false;
+}
+
 struct score {
     text_kind kind;
     unsigned points;
@@ -1538,6 +1569,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         (best->kind == text_kind::c || best->kind == text_kind::cpp))
         return found(best->kind);
     if (k.php > 0 && starts(first, "<?php")) return found(text_kind::php);
+    if (k.py > 0 && python_module_head(body, cut)) return found(text_kind::python);
 
     // Build files.
     const bool tabs_recipe = k.make_rule >= 1 && k.make_recipe >= 1;
