@@ -290,7 +290,7 @@ void judge(const text_scan& scan, text_finding& f) {
     }
     if (html_template(form, cut)) {
         f.kind = text_kind::html;
-        std::snprintf(f.lead, sizeof f.lead, "%s", "HTML template");
+        set_lead(f, "HTML template");
         return;
     }
     if (text_util::at(start, 0) == '{' || text_util::at(start, 0) == '[') {

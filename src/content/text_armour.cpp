@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // PEM and PGP armour, OpenSSH keys, and the lines of OpenSSH's key files.
-#include <cstring>
 #include <string_view>
 
 #include "content/text_cues.h"
@@ -61,11 +60,6 @@ constexpr ssh_key_type ssh_key_types[] = {
     {"ssh-rsa-cert-v01@openssh.com", "OpenSSH RSA certificate"},
     {"ssh-ed25519-cert-v01@openssh.com", "OpenSSH ED25519 certificate"},
 };
-
-void set_lead(text_finding& out, const char* lead) {
-    std::strncpy(out.lead, lead, text_lead_size - 1);
-    out.lead[text_lead_size - 1] = '\0';
-}
 
 // The key type word and a base64 blob after it, as public keys and known-hosts lines hold
 // them; the blob of every OpenSSH key type starts with "AAAA" (its length's high bytes).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "base/bytes.h"
 #include "content/text_kinds.h"
@@ -16,6 +17,12 @@ struct text_finding {
     char lead[text_lead_size] = {};
     bool executable = false;  // a #! line makes it a script the system can run
 };
+
+// Sets the finding's lead, cut to its buffer.
+inline void set_lead(text_finding& out, const char* lead) {
+    std::strncpy(out.lead, lead, text_lead_size - 1);
+    out.lead[text_lead_size - 1] = '\0';
+}
 
 // A "#!" line: the interpreter, followed through env; false when the body has none.
 bool read_shebang(byte_span body, text_finding& out);

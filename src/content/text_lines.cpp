@@ -18,11 +18,6 @@ constexpr unsigned max_lines = 500;
 // A line at least this long is minified code, if it is code.
 constexpr uint64_t minified_line = 200;
 
-void set_lead(text_finding& out, const char* lead) {
-    std::strncpy(out.lead, lead, text_lead_size - 1);
-    out.lead[text_lead_size - 1] = '\0';
-}
-
 unsigned words_before(byte_span t, uint64_t end) {
     unsigned words = 0;
     bool in_word = false;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Scripts by their "#!" interpreter.
-#include <cstring>
 #include <string_view>
 
 #include "content/text_cues.h"
@@ -117,7 +116,7 @@ bool read_shebang(byte_span body, text_finding& out) {
     for (const interpreter& i : interpreters) {
         if (name == i.name) {
             out.kind = i.kind;
-            if (i.lead != nullptr) std::strncpy(out.lead, i.lead, text_lead_size - 1);
+            if (i.lead != nullptr) set_lead(out, i.lead);
             return true;
         }
     }
