@@ -86,6 +86,15 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
         {"ELF executable without an extension", elf_of({.type = 2}), "tool", ".ELF", "content", ".C32",
          extension_fit::none},
         {"PNG named .jpg", png_bytes(), "photo.jpg", ".PNG", "magic", nullptr, extension_fit::disagrees},
+        // A text whose name chose a binary entry it lacks the signature of is its own type's
+        // entry; with the signature it would be the entry the name chose.
+        {"Emacs Lisp named .el, an ELF entry", text(";;; frob.el --- Frob\n(provide 'frob)\n"), "frob.el", ".LISP",
+         "content", ".EL", extension_fit::agrees},
+        {"PEM key named .key, a Keynote entry",
+         text("-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIA==\n-----END PRIVATE KEY-----\n"), "server.key",
+         ".PEM", "content", ".KEY", extension_fit::agrees},
+        {"Python named .py", text("import os\n\ndef main():\n    pass\n"), "tool.py", ".PY", "extension", nullptr,
+         extension_fit::agrees},
     };
     for (const follow_case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/text.h"
@@ -434,6 +435,37 @@ const std::vector<form_case>& form_cases() {
         {"passwd", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n", "passwd",
          "text/plain", "passwd user database, ASCII text"},
         {"php", "<?php\necho 1;\n", "php", "application/x-php", "PHP script, ASCII text"},
+
+        // Forms whose first line is their own.
+        {"x pixmap", "/* XPM */\nstatic char *icon[] = {\n/* columns rows colors chars-per-pixel */\n"
+                     "\"32 27 38 1 \",\n\"  c None\",\n\". c #000000\",\n};\n",
+         "xpm", "image/x-xpixmap", "X pixmap image text, 32 x 27 x 38, 1 chars/pixel"},
+        {"x pixmap without its values", "/* XPM */\nstatic char *icon[] = {\n\"32 27\",\n};\n", "xpm",
+         "image/x-xpixmap", "X pixmap image text"},
+        {"printer description", "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*Manufacturer: \"X\"\n", "ppd",
+         "application/vnd.cups-ppd", "PPD file, version \"4.3\""},
+        {"dxf drawing", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1018\r\n  0\r\nENDSEC\r\n",
+         "dxf", "image/vnd.dxf", "AutoCAD Drawing Exchange Format, version 2004"},
+        {"dxf of no known release", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n", "dxf", "image/vnd.dxf",
+         "AutoCAD Drawing Exchange Format"},
+        {"emacs lisp by its header", ";;; frob.el --- Frob things  -*- lexical-binding: t -*-\n\n;;; Code:\n\n"
+                                     "(message \"hi\")\n",
+         "emacs-lisp", "text/x-emacs-lisp", "Emacs Lisp source, ASCII text"},
+        {"emacs lisp by its forms", ";; Frob things.\n\n(require 'cl-lib)\n\n(defvar frob-count 0)\n\n"
+                                    "(defun frob ()\n  \"Frob once.\"\n  (setq frob-count (1+ frob-count)))\n\n"
+                                    "(provide 'frob)\n",
+         "emacs-lisp", "text/x-emacs-lisp", "Emacs Lisp source, ASCII text"},
+        // C#'s using directives tell it from the Java its class lines look like and from the C
+        // its statements look like; a file-scoped namespace has a dotted name.
+        {"c#", "using System;\nusing System.Collections.Generic;\n\nnamespace Example.App\n{\n"
+               "    public class Program\n    {\n        public string Name { get; set; }\n"
+               "        static void Main(string[] args)\n        {\n            int n = args.Length;\n"
+               "            Console.WriteLine(n);\n        }\n    }\n}\n",
+         "csharp", "text/x-csharp", "C# source, ASCII text"},
+        {"c# with a file-scoped namespace", "namespace Example.App;\n\npublic interface IShape\n{\n"
+                                            "    double Area { get; }\n}\n\npublic class Square : IShape\n{\n"
+                                            "    public double Side { get; init; }\n    public double Area => Side * Side;\n}\n",
+         "csharp", "text/x-csharp", "C# source, ASCII text"},
     };
     return cases;
 }
@@ -619,6 +651,23 @@ TEST(ContentText, LookalikesStayPlain) {
                               "2024-05-01 11:00 lunch\nmore talk\n2024-05-01 12:00 end\nthe end\n"},
     };
     for (const auto& [name, text] : cases) EXPECT_EQ(classify(text).label, "text") << name;
+}
+
+// What borrows C#'s words stays what it is: C++ with using declarations, Java with its package
+// line, and Tcl, whose namespaces hold version numbers.
+TEST(ContentText, CSharpLookalikes) {
+    const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+        {"c++", "#include <vector>\nusing std::vector;\nusing Index = int;\nnamespace app {\n"
+                "template <typename T> T twice(T x) { return x + x; }\nstd::vector<Index> v;\n}\n",
+         "cpp"},
+        {"java", "package org.example;\n\nimport java.util.List;\n\npublic class Main {\n"
+                 "    public static void main(String[] args) {\n        System.out.println(1);\n    }\n}\n",
+         "java"},
+        {"tcl", "package require Tcl 8.5\nnamespace eval frob {\n    variable version 2.5.7\n}\n"
+                "proc frob::run {args} {\n    puts $args\n}\nnamespace eval frob.x {}\n",
+         "tcl"},
+    };
+    for (const auto& [name, text, label] : cases) EXPECT_EQ(classify(text).label, label) << name;
 }
 
 // Every named type: a unique label and lower-case extensions. Their MIME names are checked

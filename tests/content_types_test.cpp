@@ -117,6 +117,7 @@ const std::set<std::string> mime_exceptions = {
     "application/x-ndjson",                        // file(1)
     "text/x-msdos-batch",                          // file(1)
     "application/vnd.ms-fontobject",               // IANA
+    "application/vnd.cups-ppd",                    // IANA
     "model/vnd.collada+xml",                       // IANA
     "model/x3d+xml",                               // IANA
 };

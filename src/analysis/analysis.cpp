@@ -154,9 +154,13 @@ judged_identification identify_content(const input_file& file, byte_span window,
     const content_type* type = out.content.type;
     if (type == nullptr) return out;
     // Where the name chose an entry of the verdict's own type (.jpeg among the JPEG entries),
-    // the name's choice stands.
+    // the name's choice stands, unless a text was named as a binary entry whose signature it
+    // lacks (an Emacs Lisp library's .el, which the catalogue has as ELF).
     const bool named = id.extension_chose || id.identified_by == identified_by_extension;
-    if (id.format != nullptr && named && type_uses_extension(*type, id.format->ext)) return out;
+    const bool text_as_binary = out.content.encoding != nullptr && id.format != nullptr &&
+                                id.format->kind == format_kind::binary && id.format->magic_len > 0 &&
+                                !signature_matches(*id.format, window);
+    if (id.format != nullptr && named && type_uses_extension(*type, id.format->ext) && !text_as_binary) return out;
     const format_entry* entry = entry_for_content(type->catalogue_ext, window, id);
     if (entry == nullptr || entry == id.format) return out;
     // The format follows the verdict; the catalogue's own choice stays among the candidates.

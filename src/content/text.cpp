@@ -73,6 +73,7 @@ constexpr text_row rows[] = {
 
     {text_kind::c, TYPE("c", "text/x-csrc", "code", "C source", "c h i", ".C")},
     {text_kind::cpp, TYPE("cpp", "text/x-c++src", "code", "C++ source", "cpp cc cxx c++ hpp hh hxx h++ h ipp tcc inl tpp ixx cppm", ".CPP")},
+    {text_kind::csharp, TYPE("csharp", "text/x-csharp", "code", "C# source", "cs csx", ".CS")},
     {text_kind::java, TYPE("java", "text/x-java", "code", "Java source", "java", ".JAVA")},
     {text_kind::go, TYPE("go", "text/x-go", "code", "Go source", "go", ".GO")},
     {text_kind::rust, TYPE("rust", "text/rust", "code", "Rust source", "rs", ".RS")},
@@ -83,6 +84,7 @@ constexpr text_row rows[] = {
     {text_kind::tablegen, TYPE("tablegen", "text/plain", "code", "LLVM TableGen source", "td", nullptr)},
     // Vim's scripts have no media type anywhere; file(1) says text/plain.
     {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
+    {text_kind::emacs_lisp, TYPE("emacs-lisp", "text/x-emacs-lisp", "code", "Emacs Lisp source", "el", ".LISP")},
     {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css", ".CSS")},
     {text_kind::sql, TYPE("sql", "application/sql", "code", "SQL script", "sql ddl", ".SQL")},
     {text_kind::tex, TYPE("tex", "text/x-tex", "document", "TeX document", "tex latex ltx sty cls dtx ins", ".LATEX")},
@@ -179,6 +181,11 @@ constexpr text_row rows[] = {
     // passwd and group files have no media type anywhere; file(1) says text/plain.
     {text_kind::passwd, TYPE("passwd", "text/plain", "text", "passwd user database", "", nullptr)},
     {text_kind::group, TYPE("group", "text/plain", "text", "group database", "", nullptr)},
+
+    {text_kind::xpm, TYPE("xpm", "image/x-xpixmap", "image", "X pixmap image text", "xpm", nullptr), true},
+    {text_kind::dxf, TYPE("dxf", "image/vnd.dxf", "image", "AutoCAD Drawing Exchange Format", "dxf", ".DXF"), true},
+    // IANA's name; the shared database has no type for PostScript printer descriptions.
+    {text_kind::ppd, TYPE("ppd", "application/vnd.cups-ppd", "document", "PPD file", "ppd", nullptr), true},
 };
 
 #undef TYPE

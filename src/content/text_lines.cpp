@@ -3,6 +3,7 @@
 // fixed order of decisions weighs them, the forms with exact marks first.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -275,6 +276,7 @@ struct cues {
     unsigned java = 0, java_strong = 0;
     unsigned go_package = 0, go = 0;
     unsigned rust = 0;
+    unsigned cs = 0, cs_strong = 0;
     unsigned sh = 0;
     unsigned php = 0;
     unsigned pascal = 0, pascal_strong = 0;
@@ -283,6 +285,7 @@ struct cues {
     unsigned tablegen = 0;
     unsigned tcl = 0, tcl_strong = 0;
     unsigned vim = 0, vim_strong = 0;
+    unsigned elisp = 0, elisp_strong = 0;
     unsigned css_decl = 0, css_rule = 0, css_strong = 0;
     unsigned sql = 0;
     unsigned tex = 0, tex_class = 0, latex209 = 0;
@@ -393,6 +396,7 @@ enum : uint32_t {
     starts_ada = 1u << 23,
     starts_fortran = 1u << 24,
     starts_tablegen = 1u << 25,
+    starts_csharp = 1u << 26,
 };
 
 // The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
@@ -436,6 +440,7 @@ constexpr family_tables family_bytes = [] {
         {starts_ada, "pa wi pr en su ge ty"},
         {starts_fortran, "su pr mo im en in re co lo do ch ca di pa"},
         {starts_tablegen, "de mu le"},
+        {starts_csharp, "us na [a"},
     };
     auto upper = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c); };
     family_tables t;
@@ -564,6 +569,24 @@ bool js_static_member(byte_span t) {
     return at(rest, after) == '(' || (at(rest, after) == '=' && at(rest, after + 1) != '=');
 }
 
+// "using System.Collections.Generic;": a capitalised name of words and dots, and nothing else.
+bool csharp_using(byte_span t) {
+    if (!starts(t, "using ") || t.size() < 8 || t[6] < 'A' || t[6] > 'Z' || t[t.size() - 1] != ';') return false;
+    for (uint64_t i = 7; i + 1 < t.size(); ++i)
+        if (!is_ident(t[i]) && t[i] != '.') return false;
+    return true;
+}
+
+// "namespace Example.App", then its block or a semicolon: a name of words joined by dots.
+bool csharp_namespace(byte_span t) {
+    if (!starts(t, "namespace ")) return false;
+    uint64_t i = 10, dots = 0;
+    for (; i < t.size() && (is_ident(t[i]) || t[i] == '.'); ++i) dots += t[i] == '.';
+    if (dots == 0 || i == 10 || t[10] == '.' || t[i - 1] == '.') return false;
+    const byte_span rest = trim(tail_span(t, i));
+    return rest.empty() || equals(rest, "{") || equals(rest, ";");
+}
+
 void c_family(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '#') {
@@ -602,6 +625,14 @@ void c_family(const line_view& v, cues& k) {
         "static ", "extern ", "typedef ", "struct ", "void ", "int ", "char ", "unsigned ", "const char",
         "size_t ", "uint32_t ", "uint8_t ", "enum ", "union ",
     };
+    // C#: using directives name namespaces of capitalised words ("using System.Text;"), where C++
+    // names std:: or a namespace; a namespace's name holds dots, where C++'s holds "::".
+    // A property's accessors end its line: "string Name { get; set; }", "{ get; init; } = x;".
+    if (v.opens(starts_csharp)) {
+        if (csharp_using(t) || csharp_namespace(t) || starts(t, "[assembly: ")) ++k.cs_strong;
+    } else if ((v.last == '}' || v.last == ';') && v.has("{ get;")) {
+        ++k.cs;
+    }
     if (!v.opens(starts_c_decl)) return;
     if (js_static_member(t)) return;
     for (std::string_view d : decls)
@@ -795,6 +826,15 @@ void scripting(const line_view& v, cues& k) {
              ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
               equals(t, "endwhile") || keyword(t, "call")))
         ++k.vim;
+
+    // Emacs Lisp: the features a library provides and requires, its options, its definitions.
+    if (v.first == '(') {
+        if (starts(t, "(provide '") || starts(t, "(require '") || starts(t, "(defcustom ") || starts(t, "(defgroup "))
+            ++k.elisp_strong;
+        else if (starts(t, "(defun ") || starts(t, "(defvar ") || starts(t, "(defmacro ") || starts(t, "(defconst ") ||
+                 starts(t, "(setq ") || starts(t, "(autoload "))
+            ++k.elisp;
+    }
 }
 
 // Fortran, of either case: program units and their ends, implicit typing and dummy arguments'
@@ -1443,6 +1483,81 @@ bool python_module_head(byte_span body, bool cut) {
     return false;
 }
 
+// A count of up to nine digits at p, which moves past it; -1 when none stands there.
+long long count_at(byte_span t, uint64_t& p) {
+    long long n = 0;
+    unsigned digits = 0;
+    for (; digits < 9 && is_digit(at(t, p)); ++digits, ++p) n = n * 10 + (t[p] - '0');
+    return digits == 0 || is_digit(at(t, p)) ? -1 : n;
+}
+
+// An X pixmap's first string holds its values: width, height, colours and characters per pixel.
+void xpm_lead(byte_span body, text_finding& out) {
+    line_walker lines(body);
+    byte_span line;
+    for (unsigned n = 0; n < 12 && lines.next(line); ++n) {
+        const byte_span t = trim(line);
+        if (at(t, 0) != '"') continue;
+        long long v[4];
+        uint64_t p = 1;
+        for (long long& value : v) {
+            while (at(t, p) == ' ' || at(t, p) == '\t') ++p;
+            if ((value = count_at(t, p)) < 0) return;
+        }
+        char lead[text_lead_size];
+        std::snprintf(lead, sizeof lead, "X pixmap image text, %lld x %lld x %lld, %lld chars/pixel", v[0], v[1], v[2], v[3]);
+        set_lead(out, lead);
+        return;
+    }
+}
+
+// A PostScript printer description names the version of its format on its first line:
+// *PPD-Adobe: "4.3".
+void ppd_lead(byte_span first, text_finding& out) {
+    const byte_span version = trim(tail_span(first, 11));
+    if (version.size() < 3 || version.size() > 12 || version[0] != '"' || version[version.size() - 1] != '"') return;
+    char lead[text_lead_size];
+    std::snprintf(lead, sizeof lead, "PPD file, version %.*s", static_cast<int>(version.size()), reinterpret_cast<const char*>(version.data()));
+    set_lead(out, lead);
+}
+
+// An AutoCAD drawing in DXF opens a section with group code 0; its header's $ACADVER names
+// the release that wrote it.
+bool dxf_drawing(byte_span body, byte_span first, text_finding& out) {
+    if (!equals(first, "0")) return false;
+    line_walker lines(body);
+    byte_span line;
+    while (lines.next(line) && trim(line).empty()) {}
+    if (!lines.next(line) || !equals(trim(line), "SECTION")) return false;
+    out.kind = text_kind::dxf;
+    struct release {
+        std::string_view code, name;
+    };
+    static constexpr release releases[] = {
+        {"AC1006", "R10"}, {"AC1009", "R11/R12"}, {"AC1012", "R13"}, {"AC1014", "R14"}, {"AC1015", "2000"},
+        {"AC1018", "2004"}, {"AC1021", "2007"}, {"AC1024", "2010"}, {"AC1027", "2013"}, {"AC1032", "2018"},
+    };
+    for (unsigned n = 0; n < 16 && lines.next(line); ++n) {
+        if (!equals(trim(line), "$ACADVER")) continue;
+        if (!lines.next(line) || !lines.next(line)) break;  // the group code, then the value
+        for (const release& r : releases)
+            if (equals(trim(line), r.code)) {
+                char lead[text_lead_size];
+                std::snprintf(lead, sizeof lead, "AutoCAD Drawing Exchange Format, version %.*s", static_cast<int>(r.name.size()), r.name.data());
+                set_lead(out, lead);
+            }
+        break;
+    }
+    return true;
+}
+
+// Emacs Lisp libraries open with their name and summary, ";;; name.el --- summary", or with
+// the file variables Emacs reads, "-*- lexical-binding: t -*-".
+bool emacs_lisp_header(byte_span first) {
+    if (!starts(first, ";;")) return false;
+    return contains(first, ".el --") || (contains(first, "-*-") && (contains(first, "lexical-binding") || contains(first, "mode: emacs-lisp") || contains(first, "Emacs-Lisp")));
+}
+
 struct score {
     text_kind kind;
     unsigned points;
@@ -1463,6 +1578,16 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (starts_nocase(first, "BEGIN:VCALENDAR")) return found(text_kind::icalendar);
     if (starts(first, "%YAML ")) return found(text_kind::yaml);
     if (batch_first_line(first)) return found(text_kind::batch);
+    if (equals(first, "/* XPM */")) {
+        found(text_kind::xpm);
+        return xpm_lead(body, out);
+    }
+    if (starts(first, "*PPD-Adobe:")) {
+        found(text_kind::ppd);
+        return ppd_lead(first, out);
+    }
+    if (dxf_drawing(body, first, out)) return;
+    if (emacs_lisp_header(first)) return found(text_kind::emacs_lisp);
 
     // diff before mail: git format-patch writes an mbox "From " line before the patch.
     if ((k.diff_pair >= 1 && k.diff_hunk >= 1) || (k.diff_cmd >= 1 && k.diff_hunk >= 1) ||
@@ -1516,9 +1641,11 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     const unsigned c_points = 3 * k.c_include + 2 * k.c_pp + k.c_decl;
     const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
     score scores[] = {
-        // C and C++ as one family, C++ when its own marks show.
+        // C and C++ as one family, C++ when its own marks show; neither where C#'s using
+        // directives stand without an include.
         {cpp_marks ? text_kind::cpp : text_kind::c,
-         c_points > 0 || k.cpp >= 3
+         k.cs_strong > 0 && k.c_include == 0 ? 0
+         : c_points > 0 || k.cpp >= 3
              ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
              : 0,
          nullptr},
@@ -1529,6 +1656,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::tablegen, k.tablegen >= 3 ? 2 * k.tablegen : 0, nullptr},
         {text_kind::fortran, k.fortran_strong >= 2 ? 3 * k.fortran_strong + k.fortran : 0, nullptr},
         {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
+        {text_kind::emacs_lisp, k.elisp_strong > 0 ? 3 * k.elisp_strong + k.elisp : 0, nullptr},
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
         {text_kind::ruby, 3 * k.ruby_strong + k.ruby + (k.ruby + k.ruby_strong > 0 ? k.end_kw : 0), nullptr},
@@ -1536,7 +1664,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::lua, k.end_kw > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
         {text_kind::typescript, k.ts >= 2 ? 3 * k.ts + 2 * k.js_strong + k.js : 0, nullptr},
         {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
-        {text_kind::java, 3 * k.java_strong + 2 * k.java, nullptr},
+        // C# declares its classes and interfaces in Java's words and ends its statements as C
+        // does; its using directives tell it from both, as Java's package line and C's includes do.
+        {text_kind::csharp, k.cs_strong > 0 ? 3 * k.cs_strong + k.cs + 2 * k.java + k.semicolon / 4 : 0, nullptr},
+        {text_kind::java, k.cs_strong > 0 && k.java_strong == 0 ? 0 : 3 * k.java_strong + 2 * k.java, nullptr},
         {text_kind::go, k.go_package > 0 ? 4 + 2 * k.go : 0, nullptr},
         {text_kind::rust, 2 * k.rust, nullptr},
         {text_kind::css, k.css_rule > 0 ? 3 * k.css_strong + k.css_decl + k.css_rule : 0, nullptr},
