@@ -14,6 +14,20 @@ using namespace fixture;
 
 namespace {
 
+// A level 4 MAT-file of one matrix: its header, its name, and its data of zeros.
+bytes mat4(bool big, uint32_t type, uint32_t rows, uint32_t columns, std::string_view name) {
+    bytes b;
+    for (uint32_t v : {type, rows, columns, 0u, static_cast<uint32_t>(name.size() + 1)}) {
+        if (big) put_be(b, v, 4);
+        else put_le(b, v, 4);
+    }
+    b += text(name);
+    b.push_back(0);
+    constexpr unsigned element_size[6] = {8, 4, 4, 2, 2, 1};
+    b.resize(b.size() + uint64_t{rows} * columns * element_size[type / 10 % 10 % 6], 0);
+    return b;
+}
+
 struct sample {
     const char* what;
     std::function<bytes()> build;
@@ -439,6 +453,10 @@ const sample samples[] = {
     {"netCDF 64-bit offset", [] { bytes b = text("CDF"); b.push_back(2); b.resize(64, 0); return b; }, "netcdf",
      "NetCDF Data Format data (64-bit offset)", "nc"},
     {"MAT-file", [] { bytes b = text("MATLAB 5.0 MAT-file, Platform: GLNXA64"); b.resize(128, ' '); return b; }, "matlab", "Matlab v5 mat-file", "mat"},
+    {"MAT-file level 4, little-endian", [] { return mat4(false, 0, 1, 2, "a"); }, "matlab",
+     "Matlab v4 mat-file (little endian) a, numeric, rows 1, columns 2", "mat"},
+    {"MAT-file level 4, big-endian text", [] { return mat4(true, 1051, 3, 5, "names"); }, "matlab",
+     "Matlab v4 mat-file (big endian) names, text, rows 3, columns 5", "mat"},
     {"jmod", [] { bytes b = text(std::string_view("JM\x01\0PK\x03\x04", 8)); b.resize(64, 0); return b; }, "jmod", "Java jmod module version 1.0", "jmod"},
     {"PCX", [] { bytes b = {0x0a, 5, 1, 8}; for (int v : {0, 0, 39, 29, 72, 72}) put_le(b, v, 2); b.resize(65, 0); b.push_back(3); b.resize(128, 0); return b; },
      "pcx", "PCX ver. 3.0 image data bounding box [0, 0] - [39, 29], 3 planes each of 8-bit colour", "pcx"},
@@ -571,6 +589,14 @@ TEST(content_boundaries, look_alikes) {
     // Nor is a signed part longer than the certificate that holds it.
     der[6] = 0xff;
     EXPECT_EQ(label_of(classify(der)), "data");
+    // A level 4 MAT-file's header must name a known type, a name and data that fit.
+    EXPECT_EQ(label_of(classify(mat4(false, 0, 1, 2, "a"))), "matlab");
+    bytes mat = mat4(false, 0, 1, 2, "a");
+    mat.resize(mat.size() - 1);  // the data does not fit
+    EXPECT_EQ(label_of(classify(mat)), "data");
+    EXPECT_EQ(label_of(classify(mat4(false, 60, 1, 2, "a"))), "data");      // precision 6
+    EXPECT_EQ(label_of(classify(mat4(false, 1000, 1, 2, "a"))), "data");    // big-endian type, read little
+    EXPECT_EQ(label_of(classify(mat4(false, 0, 1, 2, "9lives"))), "data");  // not a name
     // A tar header with a wrong checksum is no tar.
     bytes tar = tar_header("");
     tar[0] = 'j';

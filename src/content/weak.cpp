@@ -2,7 +2,7 @@
 // Formats told by weak marks, tried after every strong signature: MPEG audio frames (behind an
 // ID3 tag or not) and AAC ADTS frames, each confirmed by the next frame's header where the file
 // has one; OpenPGP packets; DER certificates; old tar headers by their checksum; Berkeley DB by
-// the magic in its metadata page.
+// the magic in its metadata page; level 4 MAT-files by their first matrix's header.
 #include <string_view>
 
 #include "content/binary_types.h"
@@ -400,10 +400,46 @@ bool read_tga(const content_probe& p, content_verdict& out) {
                        width, height, depth);
 }
 
+// A level 4 MAT-file has no magic: its first matrix's header (the type, its dimensions, whether
+// it is complex, its name's length), then the name, must all make sense, and its data must fit.
+// The type's thousands give the byte order: 0 little-endian, 1 big-endian.
+bool read_mat4(const content_probe& p, content_verdict& out) {
+    const byte_span w = p.window;
+    for (const bool big : {false, true}) {
+        uint32_t type = 0, rows = 0, columns = 0, imaginary = 0, name_length = 0;
+        if (!load_u32(w, 0, big, type) || !load_u32(w, 4, big, rows) || !load_u32(w, 8, big, columns) ||
+            !load_u32(w, 12, big, imaginary) || !load_u32(w, 16, big, name_length))
+            return false;
+        const unsigned machine = type / 1000, zero = type / 100 % 10, precision = type / 10 % 10, kind = type % 10;
+        if (machine != (big ? 1u : 0u) || zero != 0 || precision > 5 || kind > 2 || imaginary > 1 ||
+            name_length < 2 || name_length > 64 || rows > 0x7fffffff || columns > 0x7fffffff)
+            continue;
+        // The name: a letter, then letters, digits and underscores, then its NUL.
+        char name[64];
+        bool named = true;
+        for (uint32_t i = 0; i < name_length && named; ++i) {
+            uint8_t c = 0;
+            named = load_u8(w, 20 + i, c);
+            const bool last = i + 1 == name_length;
+            const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z', digit = c >= '0' && c <= '9';
+            named = named && (last ? c == 0 : letter || (i > 0 && (digit || c == '_')));
+            name[i] = static_cast<char>(c);
+        }
+        if (!named) continue;
+        constexpr unsigned element_size[6] = {8, 4, 4, 2, 2, 1};
+        const uint64_t data = uint64_t{rows} * columns * element_size[precision] * (imaginary + 1);
+        if (20 + name_length + data > p.size) continue;
+        constexpr const char* kinds[3] = {"numeric", "text", "sparse"};
+        return set_verdict(out, binary_type("matlab"), "Matlab v4 mat-file (%s endian) %s, %s, rows %u, columns %u%s",
+                           big ? "big" : "little", name, kinds[kind], rows, columns, imaginary ? ", imaginary" : "");
+    }
+    return false;
+}
+
 }  // namespace
 
 bool read_weak(const content_probe& p, content_verdict& out) {
     return read_mpeg_audio(p, out) || read_pgp(p, out) || read_der_certificate(p, out) ||
            read_mbr(p, out) || read_old_tar(p, out) || read_berkeley_db(p, out) || read_dbase(p, out) ||
-           read_pcx(p, out) || read_tga(p, out);
+           read_pcx(p, out) || read_tga(p, out) || read_mat4(p, out);
 }
