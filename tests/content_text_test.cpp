@@ -82,6 +82,12 @@ const std::vector<form_case>& form_cases() {
          "html", "text/html", "HTML template, ASCII text"},
         {"template of a comment and a table", "{# rows #}\n<table>\n{% for r in rows %}<tr><td>{{ r }}</td></tr>{% endfor %}\n",
          "html", "text/html", "HTML template, ASCII text"},
+        {"server page", "<%\n    Option Explicit\n%>\n<!--\n * A comment.\n-->\n<!-- #include file = \"c.inc\" -->\n"
+                        "<%\n    Dim x\n%>\n<HTML>\n<BODY><IMG src=\"<% = x %>\"></BODY>\n</HTML>\n",
+         "html", "text/html", "HTML template, ASCII text"},
+        {"server page without elements", "<%\n    Option Explicit\n%>\n<!-- #include file = \"c.inc\" -->\n"
+                                         "<%\n    Response.Redirect \"x\"\n%>\n",
+         "text", "text/plain", "ASCII text"},
         {"template without elements", "{% extends \"base.html\" %}\n\n{% block content %}\n{{ plot }}\n{% endblock %}\n",
          "text", "text/plain", "ASCII text"},
         {"xml of unknown root", "<?xml version=\"1.0\"?>\n<inventory><item/></inventory>\n", "xml", "application/xml",

@@ -261,16 +261,20 @@ byte_span skip_white(byte_span s) {
     return tail_span(s, i);
 }
 
-// A template of Jinja's or Django's syntax opens with its tags ("{% extends ... %}", "{# ... #}");
-// the first line that opens an element tells whether its pages are HTML.
+// A template of Jinja's or Django's syntax opens with its tags ("{% extends ... %}", "{# ... #}"),
+// and a server page of ASP's or JSP's with a block of its code ("<% ... %>", "<%@ page ... %>");
+// the first line after them that opens an element tells whether its pages are HTML.
 bool html_template(byte_span form, bool cut) {
     using namespace text_util;
-    if (!starts(form, "{%") && !starts(form, "{#")) return false;
+    const bool server_page = starts(form, "<%");
+    if (!starts(form, "{%") && !starts(form, "{#") && !server_page) return false;
     line_walker lines(form);
     byte_span line;
     for (unsigned n = 0; n < 100 && lines.next(line); ++n) {
         const byte_span t = trim(line);
-        if (at(t, 0) != '<') continue;
+        if (at(t, 0) != '<' || starts(t, "<%")) continue;
+        // A server page's comments and includes stand between its code blocks.
+        if (server_page && !is_alpha(at(t, 1)) && !starts_nocase(t, "<!DOCTYPE")) continue;
         text_kind kind = text_kind::xml;
         const uint64_t offset = static_cast<uint64_t>(t.data() - form.data());
         return scan_markup(tail_span(form, offset), cut, kind) && kind == text_kind::html;
