@@ -442,6 +442,18 @@ const std::vector<form_case>& form_cases() {
          "text/plain", "passwd user database, ASCII text"},
         {"php", "<?php\necho 1;\n", "php", "application/x-php", "PHP script, ASCII text"},
 
+        // Scripts whose first line of code only JavaScript writes, however few cues follow.
+        {"module of constants", "module.exports = {\n  kClose: Symbol('close'),\n  kDestroy: Symbol('destroy'),\n"
+                                "  kDispatch: Symbol('dispatch'),\n  kUrl: Symbol('url'),\n  kWriting: Symbol('writing'),\n}\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        {"polkit rule", "/* -*- mode: js -*- */\n\n// Allow the admins.\n\npolkit.addAdminRule(function(action, subject) {\n"
+                        "    return [\"unix-group:sudo\"];\n});\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+        {"strict module", "'use strict'\n\nfunction getEncoding (label) {\n  if (!label) {\n    return 'failure'\n  }\n"
+                          "  switch (label.trim().toLowerCase()) {\n    case 'utf8':\n    case 'unicode-1-1-utf-8':\n"
+                          "      return 'UTF-8'\n  }\n}\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+
         // Forms whose first line is their own.
         {"x pixmap", "/* XPM */\nstatic char *icon[] = {\n/* columns rows colors chars-per-pixel */\n"
                      "\"32 27 38 1 \",\n\"  c None\",\n\". c #000000\",\n};\n",
@@ -650,6 +662,9 @@ TEST(ContentText, LookalikesStayPlain) {
         {"changelog", "2024-05-01  Ann Writer  <ann@example.com>\n\n\t* main.c: Fix.\n\n"
                       "2024-04-01  Ann Writer  <ann@example.com>\n\n\t* main.c: New.\n"
                       "2024-03-01  Ann Writer  <ann@example.com>\n"},
+        // Python imports name no quoted module, as an ES module's imports do.
+        {"import list", "import os\nimport sys\n\nThese two modules are what the notes below use, and what\n"
+                        "any reader of the notes will want to read about first.\n"},
         {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"
                           "2024-03-01 version 1.0 released\n"},
         // A few stamped lines among many that are not.

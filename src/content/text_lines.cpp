@@ -1558,6 +1558,36 @@ bool emacs_lisp_header(byte_span first) {
     return contains(first, ".el --") || (contains(first, "-*-") && (contains(first, "lexical-binding") || contains(first, "mode: emacs-lisp") || contains(first, "Emacs-Lisp")));
 }
 
+// A script whose first line of code (comments and blank lines aside) is one only JavaScript
+// writes: the strict directive, a CommonJS export or require, an ES module import, a polkit rule.
+// Modules of tables and generated code have too few cues elsewhere for the density rule.
+bool js_module_head(byte_span body, bool cut) {
+    line_walker lines(body);
+    byte_span line;
+    bool in_comment = false;
+    for (unsigned n = 0; n < max_lines && lines.next(line); ++n) {
+        if (cut && !lines.terminated()) break;
+        const byte_span t = trim(line);
+        if (in_comment) {
+            in_comment = !contains(t, "*/");
+            continue;
+        }
+        if (t.empty() || starts(t, "//")) continue;
+        if (starts(t, "/*")) {
+            in_comment = !contains(tail_span(t, 2), "*/");
+            continue;
+        }
+        if (starts(t, "'use strict'") || starts(t, "\"use strict\"")) return true;
+        if (starts(t, "module.exports") || starts(t, "exports.")) return true;
+        if (keyword(t, "import") && (contains(t, " from '") || contains(t, " from \"") || starts(t, "import '") ||
+                                     starts(t, "import \"")))
+            return true;
+        if ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && contains(t, " = require(")) return true;
+        return starts(t, "polkit.addRule(") || starts(t, "polkit.addAdminRule(");
+    }
+    return false;
+}
+
 struct score {
     text_kind kind;
     unsigned points;
@@ -1696,6 +1726,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         return found(best->kind);
     if (k.php > 0 && starts(first, "<?php")) return found(text_kind::php);
     if (k.py > 0 && python_module_head(body, cut)) return found(text_kind::python);
+    if (js_module_head(body, cut))
+        return found(k.ts >= 2 ? text_kind::typescript : text_kind::javascript);
 
     // Build files.
     const bool tabs_recipe = k.make_rule >= 1 && k.make_recipe >= 1;
