@@ -407,12 +407,13 @@ bool read_mat4(const content_probe& p, content_verdict& out) {
     const byte_span w = p.window;
     for (const bool big : {false, true}) {
         uint32_t type = 0, rows = 0, columns = 0, imaginary = 0, name_length = 0;
-        if (!load_u32(w, 0, big, type) || !load_u32(w, 4, big, rows) || !load_u32(w, 8, big, columns) ||
-            !load_u32(w, 12, big, imaginary) || !load_u32(w, 16, big, name_length))
-            return false;
+        if (!load_u32(w, 0, big, type)) return false;
         const unsigned machine = type / 1000, zero = type / 100 % 10, precision = type / 10 % 10, kind = type % 10;
-        if (machine != (big ? 1u : 0u) || zero != 0 || precision > 5 || kind > 2 || imaginary > 1 ||
-            name_length < 2 || name_length > 64 || rows > 0x7fffffff || columns > 0x7fffffff)
+        if (machine != (big ? 1u : 0u) || zero != 0 || precision > 5 || kind > 2) continue;
+        if (!load_u32(w, 4, big, rows) || !load_u32(w, 8, big, columns) || !load_u32(w, 12, big, imaginary) ||
+            !load_u32(w, 16, big, name_length))
+            return false;
+        if (imaginary > 1 || name_length < 2 || name_length > 64 || rows > 0x7fffffff || columns > 0x7fffffff)
             continue;
         // The name: a letter, then letters, digits and underscores, then its NUL.
         char name[64];
