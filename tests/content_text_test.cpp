@@ -238,6 +238,8 @@ const std::vector<form_case>& form_cases() {
          "application/x-troff-man", "troff manual page, ASCII text"},
         {"troff", ".nr x 1\n.ft B\nbold\n.ft R\n", "troff", "text/troff", "troff or preprocessor input, ASCII text"},
         {"c", "#include <stdio.h>\n\nint main(void) {\n    return 0;\n}\n", "c", "text/x-csrc", "C source, ASCII text"},
+        {"c program without includes", "int foo();\nint main()\n{\n  return foo();\n}\n", "c", "text/x-csrc",
+         "C source, ASCII text"},
         {"c header guard", "#ifndef X_H\n#define X_H\nint f(void);\n#endif\n", "c", "text/x-csrc",
          "C source, ASCII text"},
         {"c++", "#include <vector>\n\nnamespace x {\nclass A {\npublic:\n    int f();\n};\n}\n", "cpp",

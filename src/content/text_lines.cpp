@@ -638,6 +638,8 @@ void c_family(const line_view& v, cues& k) {
     for (std::string_view d : decls)
         if (starts(t, d)) {
             ++k.c_decl;
+            // A program's entry weighs as an include does.
+            if (starts(t, "int main(") || starts(t, "int main (") || starts(t, "void main(")) k.c_decl += 2;
             break;
         }
 }
