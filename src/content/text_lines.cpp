@@ -1642,8 +1642,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.passwd >= 2 && k.passwd == k.nonblank - k.comment) return found(text_kind::passwd);
     if (k.group >= 2 && k.group == k.nonblank - k.comment) return found(text_kind::group);
 
-    // troff: a request or a comment on the first line, and more of them.
-    if ((at(first, 0) == '.' || at(first, 0) == '\'') && k.troff >= 2 && k.troff * 4 >= k.nonblank)
+    // troff: a request or a comment on the first line, and more of them. A manual page's title
+    // request is its own mark: pages that Pandoc writes hold long paragraphs between few requests.
+    if ((at(first, 0) == '.' || at(first, 0) == '\'') && k.troff >= 2 &&
+        (k.troff * 4 >= k.nonblank || (k.troff_th > 0 && k.troff * 10 >= k.nonblank)))
         return found(k.troff_th > 0 ? text_kind::man : text_kind::troff);
     if (k.tex_class > 0) return found(text_kind::tex, "LaTeX 2e document");
     if (k.latex209 > 0) return found(text_kind::tex, "LaTeX document");
