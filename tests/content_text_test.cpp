@@ -390,6 +390,9 @@ const std::vector<form_case>& form_cases() {
          "SQL script, ASCII text"},
         {"latex", "\\documentclass{article}\n\\begin{document}\nx\n\\end{document}\n", "tex", "text/x-tex",
          "LaTeX 2e document, ASCII text"},
+        {"latex chapter", "% A chapter of the manual\n\\section{Frobbing}\n\\label{sec:frob}\nFrobbing is what the tool does.\n"
+                          "\\begin{itemize}\n\\item one\n\\item two\n\\end{itemize}\n",
+         "tex", "text/x-tex", "TeX document, ASCII text"},
         {"bibtex", "@article{x,\n  author = {A},\n  title = {B}\n}\n", "bibtex", "text/x-bibtex",
          "BibTeX text file, ASCII text"},
         {"unified diff", "--- a/x\n+++ b/x\n@@ -1,2 +1,2 @@\n-a\n+b\n", "diff", "text/x-patch",

@@ -1729,6 +1729,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         (best->kind == text_kind::c || best->kind == text_kind::cpp))
         return found(best->kind);
     if (k.php > 0 && starts(first, "<?php")) return found(text_kind::php);
+    // A LaTeX part without its preamble (a chapter, a template) by the commands that open its lines.
+    if (k.tex >= 3 && k.tex * 12 >= code_lines && (best == nullptr || best->points < 2 * k.tex))
+        return found(text_kind::tex);
     if (k.py > 0 && python_module_head(body, cut)) return found(text_kind::python);
     if (js_module_head(body, cut))
         return found(k.ts >= 2 ? text_kind::typescript : text_kind::javascript);
