@@ -676,6 +676,15 @@ TEST(ContentText, LookalikesStayPlain) {
         {"changelog", "2024-05-01  Ann Writer  <ann@example.com>\n\n\t* main.c: Fix.\n\n"
                       "2024-04-01  Ann Writer  <ann@example.com>\n\n\t* main.c: New.\n"
                       "2024-03-01  Ann Writer  <ann@example.com>\n"},
+        // Blocks that lines of "end" close, in languages other than Lua, and of begin and end
+        // without Pascal's semicolons.
+        {"fish functions", "# Source this from fish.\nfunction deactivate -d \"Leave the environment\"\n"
+                           "    if test -n \"$_OLD_PATH\"\n        set -gx PATH $_OLD_PATH\n        set -e _OLD_PATH\n"
+                           "    end\n    functions -e deactivate\nend\n\nset -gx VIRTUAL_ENV /opt/env\n"},
+        {"delphi form", "object Form1: TForm1\n  Left = 193\n  Top = 105\n  object Button1: TButton\n    Left = 8\n"
+                        "    Caption = 'OK'\n  end\n  object Edit1: TEdit\n    Left = 8\n  end\nend\n"},
+        {"highlighting rules", "# comments\nenvironment comment start \"#\"\nbegin\n  include \"url.lang\"\nend\n\n"
+                               "state string delim \"'\" \"'\"\nbegin\n  include \"escape.lang\"\nend\n"},
         // Python imports name no quoted module, as an ES module's imports do.
         {"import list", "import os\nimport sys\n\nThese two modules are what the notes below use, and what\n"
                         "any reader of the notes will want to read about first.\n"},

@@ -1684,7 +1684,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
              : 0,
          nullptr},
         // A package line makes it Ada, whose subprogram declarations Pascal's cues count too.
-        {text_kind::pascal, k.ada_package > 0 ? 0 : 3 * k.pascal_strong + k.pascal, nullptr},
+        // Pascal's statements end with semicolons; blocks of begin and end alone are another
+        // language's.
+        {text_kind::pascal, k.ada_package > 0 || (k.pascal_strong == 0 && k.semicolon == 0) ? 0 : 3 * k.pascal_strong + k.pascal,
+         nullptr},
         {text_kind::tcl, k.tcl_strong > 0 ? 3 * k.tcl_strong + k.tcl : 0, nullptr},
         {text_kind::ada, k.ada_package > 0 ? 6 * k.ada_package + 2 * k.ada + 3 * k.pascal_strong + k.pascal : 0, nullptr},
         {text_kind::tablegen, k.tablegen >= 3 ? 2 * k.tablegen : 0, nullptr},
@@ -1694,8 +1697,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::python, 3 * k.py_strong + k.py, nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
         {text_kind::ruby, 3 * k.ruby_strong + k.ruby + (k.ruby + k.ruby_strong > 0 ? k.end_kw : 0), nullptr},
-        // Lua's blocks close with "end"; shells have "local" too, but no "end".
-        {text_kind::lua, k.end_kw > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
+        // Lua's blocks close with "end"; shells have "local" too, but no "end". Lines of "end"
+        // alone also close fish's, REXX's and Delphi forms' blocks: a Lua line must stand too.
+        {text_kind::lua, k.end_kw > 0 && k.lua_strong + k.lua > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
         {text_kind::typescript, k.ts >= 2 ? 3 * k.ts + 2 * k.js_strong + k.js : 0, nullptr},
         {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
         // C# declares its classes and interfaces in Java's words and ends its statements as C
