@@ -1454,14 +1454,16 @@ text_kind delimited(byte_span body, bool cut) {
     return text_kind::plain;
 }
 
-// A Python module's head: its docstring as the first line of code (comments and blank lines
-// aside), and an import among the next lines of code. Modules of tables and constants have too
-// few cues in their lines to be dense enough otherwise.
+// A Python module's head: its first line of code (comments and blank lines aside) imports from
+// a module, or it is a docstring or a plain import that such an import follows within a dozen
+// lines of code (after a docstring, a plain import will do). Modules of tables and constants
+// have too few cues in their lines to be dense enough otherwise.
 bool python_module_head(byte_span body, bool cut) {
     line_walker lines(body);
     byte_span line;
     uint8_t quote = 0;  // the docstring's quote while it is open
     unsigned code = 0;
+    bool plain_import = false;  // the first line of code imports a module
     for (unsigned n = 0; n < max_lines && code <= 12 && lines.next(line); ++n) {
         if (cut && !lines.terminated()) break;
         const byte_span t = trim(line);
@@ -1471,16 +1473,23 @@ bool python_module_head(byte_span body, bool cut) {
         }
         if (t.empty() || at(t, 0) == '#') continue;
         ++code;
+        // Only Python imports "from" a module.
+        const bool from_import = keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\"");
         if (code == 1) {
+            if (from_import) return true;
+            // A plain import opens Python's modules, and others'; a from-import must follow.
+            if (keyword(t, "import") && !ends(t, ";") && !contains(t, ":") && !contains(t, "\"") && !contains(t, "'")) {
+                plain_import = true;
+                continue;
+            }
             const byte_span doc = at(t, 0) == 'r' || at(t, 0) == 'u' ? tail_span(t, 1) : t;
             if (!starts(doc, "\"\"\"") && !starts(doc, "'''")) return false;
             pass_triple_quotes(doc, quote);
             continue;
         }
+        if (from_import) return true;
         // Julia's modules open with a docstring too, and import "Base: show".
-        if ((keyword(t, "import") && !ends(t, ";") && !contains(t, ":")) ||
-            (keyword(t, "from") && contains(t, " import ")))
-            return true;
+        if (!plain_import && keyword(t, "import") && !ends(t, ";") && !contains(t, ":")) return true;
     }
     return false;
 }
@@ -1736,7 +1745,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     // A LaTeX part without its preamble (a chapter, a template) by the commands that open its lines.
     if (k.tex >= 3 && k.tex * 12 >= code_lines && (best == nullptr || best->points < 2 * k.tex))
         return found(text_kind::tex);
-    if (k.py > 0 && python_module_head(body, cut)) return found(text_kind::python);
+    if (k.py + k.py_strong > 0 && python_module_head(body, cut)) return found(text_kind::python);
     if (js_module_head(body, cut))
         return found(k.ts >= 2 ? text_kind::typescript : text_kind::javascript);
 
