@@ -321,9 +321,13 @@ const std::vector<form_case>& form_cases() {
                  return rows;
              }() + "    ]\n)\n",
          "python", "text/x-python", "Python script, ASCII text"},
-        {"python checks of types", "import sys\nfrom typing import Any\n\nimport numpy as np\n\nAR: np.ndarray[Any, Any]\n\n"
-                                   "reveal_type(np.add(AR, AR))  # E: ndarray\nreveal_type(np.sub(AR, 1))  # E: ndarray\n"
-                                   "reveal_type(np.mul(AR, AR))  # E: ndarray\nreveal_type(np.div(AR, 2))  # E: ndarray\n",
+        {"python checks of types",
+         std::string("import sys\nfrom typing import Any\n\nimport numpy as np\n\nAR: np.ndarray[Any, Any]\n\n") +
+             [] {
+                 std::string rows;
+                 for (int i = 0; i < 60; ++i) rows += "reveal_type(np.add(AR, " + std::to_string(i) + "))  # E: ndarray\n";
+                 return rows;
+             }(),
          "python", "text/x-python", "Python script, ASCII text"},
         {"a Julia module's docstring and import", "\"\"\"\n    Shapes\n\nPlane figures.\n\"\"\"\nmodule Shapes\n\n"
                                                  "import Base: show\n\nstruct Circle\n    r::Float64\nend\n\nend\n",
