@@ -325,7 +325,7 @@ const std::vector<form_case>& form_cases() {
          std::string("import sys\nfrom typing import Any\n\nimport numpy as np\n\nAR: np.ndarray[Any, Any]\n\n") +
              [] {
                  std::string rows;
-                 for (int i = 0; i < 60; ++i) rows += "reveal_type(np.add(AR, " + std::to_string(i) + "))  # E: ndarray\n";
+                 for (int i = 0; i < 120; ++i) rows += "reveal_type(np.add(AR, " + std::to_string(i) + "))  # E: ndarray\n";
                  return rows;
              }(),
          "python", "text/x-python", "Python script, ASCII text"},
