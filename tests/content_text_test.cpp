@@ -702,6 +702,12 @@ TEST(ContentText, LookalikesStayPlain) {
                         "    Caption = 'OK'\n  end\n  object Edit1: TEdit\n    Left = 8\n  end\nend\n"},
         {"highlighting rules", "# comments\nenvironment comment start \"#\"\nbegin\n  include \"url.lang\"\nend\n\n"
                                "state string delim \"'\" \"'\"\nbegin\n  include \"escape.lang\"\nend\n"},
+        // Fields whose values go on under a tab, and Java's system properties set as make sets.
+        {"debian copyright", "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+                             "Upstream-Name: frob\nFiles-Excluded: images/donate.*\n\t\timages/x.*\n\t\twww/*.js\n\n"
+                             "Files: *\nCopyright: 1987-1999, Ann Writer\n\t   1999-2019, Frob Ltd\nLicense: Frob\n"},
+        {"jetty module", "[description]\nDeploys the console.\n\n[depend]\nstats\n\n[ini-template]\n"
+                         "-Dconsole.enabled?=false\n-Dconsole.dirname?=/dirname\n-Dconsole.dir?=${jetty.base}/etc\n"},
         // Python imports name no quoted module, as an ES module's imports do.
         {"import list", "import os\nimport sys\n\nThese two modules are what the notes below use, and what\n"
                         "any reader of the notes will want to read about first.\n"},

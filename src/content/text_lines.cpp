@@ -1034,8 +1034,9 @@ void build_files(const line_view& v, context& ctx, cues& k) {
     }
     if (!is_space(at(line, 0)) && at(line, 0) != '#') {
         // The words before a rule's colon or an assignment's sign (t opens with no blank); a
-        // line with neither mark has no such words to pass.
-        const uint64_t i = v.has(":") || v.has("=") ? run_of(t, 0, make_word_chars) : 0;
+        // line with neither mark has no such words to pass. Make's names do not open with a
+        // dash, as Java's system properties do ("-Dname?=value").
+        const uint64_t i = (v.has(":") || v.has("=")) && v.first != '-' ? run_of(t, 0, make_word_chars) : 0;
         const int c = at(t, i);
         const int n = at(t, i + 1);
         if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
@@ -1756,7 +1757,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.make_strong >= 1 ||
         (make_dense && ((tabs_recipe && (k.make_assign + k.make_assign_strong + k.make_directive) >= 1) ||
                         (tabs_recipe && k.make_recipe >= 2) || k.make_assign_strong >= 3))) {
-        if (k.cmake_strong == 0 && k.css_rule == 0) return found(text_kind::makefile);
+        // Debian's machine-readable copyright files continue their fields' values on lines
+        // that a tab indents, as a rule's recipe is.
+        if (k.cmake_strong == 0 && k.css_rule == 0 && !starts(first, "Format: http")) return found(text_kind::makefile);
     }
     if (k.m4 >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
 
