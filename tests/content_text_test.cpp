@@ -737,6 +737,15 @@ TEST(ContentText, CSharpLookalikes) {
     for (const auto& [name, text, label] : cases) EXPECT_EQ(classify(text).label, label) << name;
 }
 
+// Tk's bindings open blocks as style sheets' rules do; their events tell them apart.
+TEST(ContentText, TkBindingsAreNoStyleSheet) {
+    std::string tk = "# Bindings of the text widget.\n\n";
+    for (const char* event : {"<1>", "<B1-Motion>", "<Double-1>", "<Triple-1>", "<Shift-1>", "<Control-1>"})
+        tk += std::string("bind Text ") + event + " {\n    tk::TextButton1 %W %x %y\n    %W tag remove sel 0.0 end\n}\n";
+    EXPECT_EQ(classify(tk).label, "tcl");
+    EXPECT_EQ(classify("a.link {\n    color: blue;\n}\nh1 > em {\n    font-size: 2em;\n}\n").label, "css");
+}
+
 // Every named type: a unique label and lower-case extensions. Their MIME names are checked
 // against the shared MIME database with every other type's, in content_types_test.
 TEST(ContentText, TypeTable) {

@@ -918,12 +918,16 @@ void css_and_sql(const line_view& v, cues& k) {
     }
     // A selector holds no brace but the one that opens its block; Tcl's "proc name {args} {" does.
     // Nor does a selector end in a colon and a space before it, as a key that opens an object
-    // does ("name: {").
-    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && !ends(t, ": {") && v.opens(starts_css_rule) &&
+    // does ("name: {"), nor hold an event as Tk's bindings do ("bind Text <1> {").
+    if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && !v.has("<") && !ends(t, ": {") &&
+        v.opens(starts_css_rule) &&
         find_byte(t, 0, '{') + 1 == t.size())
         ++k.css_rule;
-    // Tcl: its procedures and namespaces, and the commands every script uses.
-    if (v.first == 'p' || v.first == 'n') {
+    // Tcl: its procedures and namespaces, Tk's bindings of events, and the commands every
+    // script uses.
+    if (v.first == 'b') {
+        if (keyword(t, "bind") && v.has(" <") && v.has(">")) ++k.tcl_strong;
+    } else if (v.first == 'p' || v.first == 'n') {
         if ((keyword(t, "proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
             starts(t, "namespace eval ") || starts(t, "package require "))
             ++k.tcl_strong;
