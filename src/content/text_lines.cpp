@@ -1240,8 +1240,21 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
     byte_span raw;
     context ctx;
     while (k.lines < max_lines && lines.next(raw)) {
-        // A line the window cut short may end anywhere; it is no evidence against a form.
-        if (cut && !lines.terminated()) break;
+        // A line the window cut short may end anywhere; it is no evidence against a form. Its
+        // start still is evidence for one: a preprocessed header's namespaces of templates fill
+        // one line longer than the window.
+        if (cut && !lines.terminated()) {
+            const byte_span t = trim_start(raw);
+            // "namespace boost {": a name, then its block.
+            uint64_t after = 10;
+            while (is_ident(at(t, after))) ++after;
+            const bool named = after > 10;
+            if (at(t, after) == ' ') ++after;
+            if (starts(t, "namespace ") && named && at(t, after) == '{' &&
+                (contains(t, "template<") || contains(t, "template <")))
+                k.cpp += 3;
+            break;
+        }
         ++k.lines;
         const line_view v(trim_end(raw));
         const byte_span line = v.line, t = v.t;
@@ -1574,6 +1587,29 @@ bool emacs_lisp_header(byte_span first) {
     return contains(first, ".el --") || (contains(first, "-*-") && (contains(first, "lexical-binding") || contains(first, "mode: emacs-lisp") || contains(first, "Emacs-Lisp")));
 }
 
+// A C or C++ header whose first line of code (comments and blank lines aside) includes a header
+// or opens an include guard.
+bool c_header_head(byte_span body, bool cut) {
+    line_walker lines(body);
+    byte_span line;
+    bool in_comment = false;
+    for (unsigned n = 0; n < max_lines && lines.next(line); ++n) {
+        if (cut && !lines.terminated()) break;
+        const byte_span t = trim(line);
+        if (in_comment) {
+            in_comment = !contains(t, "*/");
+            continue;
+        }
+        if (t.empty() || starts(t, "//")) continue;
+        if (starts(t, "/*")) {
+            in_comment = !contains(tail_span(t, 2), "*/");
+            continue;
+        }
+        return starts(t, "#include <") || starts(t, "#include \"") || equals(t, "#pragma once") || starts(t, "#ifndef ");
+    }
+    return false;
+}
+
 // A script whose first line of code (comments and blank lines aside) is one only JavaScript
 // writes: the strict directive, a CommonJS export or require, an ES module import, a polkit rule.
 // Modules of tables and generated code have too few cues elsewhere for the density rule.
@@ -1745,6 +1781,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         return found(best->kind, best->lead);
     if (k.c_include + k.c_pp >= 2 && c_points >= 4 && best != nullptr &&
         (best->kind == text_kind::c || best->kind == text_kind::cpp))
+        return found(best->kind);
+    // Headers of tables: an include or a guard is their first line of code, and data follows.
+    if (best != nullptr && (best->kind == text_kind::c || best->kind == text_kind::cpp) && best->points >= need &&
+        best->points >= 2 * second && c_header_head(body, cut))
         return found(best->kind);
     if (k.php > 0 && starts(first, "<?php")) return found(text_kind::php);
     // A LaTeX part without its preamble (a chapter, a template) by the commands that open its lines.
