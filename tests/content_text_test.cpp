@@ -485,6 +485,10 @@ const std::vector<form_case>& form_cases() {
                           "      return 'UTF-8'\n  }\n}\n",
          "javascript", "application/javascript", "JavaScript source, ASCII text"},
 
+        {"minified module", std::string("var Gt=(n,t,e)=>{let s=n instanceof RegExp?ce(n,e):n,i=t;return s&&{start:s[0],end:s[1]}},") +
+                                std::string(200, 'x') + "=1;\n",
+         "javascript", "application/javascript", "JavaScript source, ASCII text"},
+
         // Forms whose first line is their own.
         {"x pixmap", "/* XPM */\nstatic char *icon[] = {\n/* columns rows colors chars-per-pixel */\n"
                      "\"32 27 38 1 \",\n\"  c None\",\n\". c #000000\",\n};\n",

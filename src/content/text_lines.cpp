@@ -710,14 +710,15 @@ void scripting(const line_view& v, cues& k) {
     }
 
     // JavaScript and TypeScript. A module's wrapper ("!function(", "( function( factory ) {",
-    // "typeof define ... && define.amd") and the strict directive inside a long line are what
-    // minified code keeps.
+    // "typeof define ... && define.amd"), and the strict directive or arrow functions that
+    // return inside a long line, are what minified code keeps.
     const bool js_wrapper =
         ((v.first == '!' || v.first == '(') && (starts(t, "!function(") || starts(t, "!function (") ||
                                                 starts(t, "(function(") || starts(t, "(function (") ||
                                                 starts(t, "( function(") || starts(t, "( function ("))) ||
         (v.has("&") && v.has("define.amd")) ||
-        (t.size() > minified_line && (v.has("\"use strict\";") || v.has("'use strict';")));
+        (t.size() > minified_line &&
+         (v.has("\"use strict\";") || v.has("'use strict';") || (v.has("=>{") && v.has("return ") && v.has("let "))));
     if ((v.opens(starts_js_strong) &&
          (starts(t, "module.exports") || starts(t, "exports.") || equals(t, "'use strict';") ||
           equals(t, "\"use strict\";") || equals(t, "'use strict'") || equals(t, "\"use strict\"") ||
