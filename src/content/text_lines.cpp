@@ -1493,7 +1493,8 @@ bool python_module_head(byte_span body, bool cut) {
         if (t.empty() || at(t, 0) == '#') continue;
         ++code;
         // Only Python imports "from" a module.
-        const bool from_import = keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\"");
+        const bool from_import =
+            keyword(t, "from") && contains(t, " import ") && !contains(t, "'") && !contains(t, "\"");
         if (code == 1) {
             if (from_import) return true;
             // A plain import opens Python's modules, and others'; a from-import must follow.
@@ -1535,7 +1536,8 @@ void xpm_lead(byte_span body, text_finding& out) {
             if ((value = count_at(t, p)) < 0) return;
         }
         char lead[text_lead_size];
-        std::snprintf(lead, sizeof lead, "X pixmap image text, %lld x %lld x %lld, %lld chars/pixel", v[0], v[1], v[2], v[3]);
+        std::snprintf(lead, sizeof lead, "X pixmap image text, %lld x %lld x %lld, %lld chars/pixel", v[0], v[1],
+                      v[2], v[3]);
         set_lead(out, lead);
         return;
     }
@@ -1547,7 +1549,8 @@ void ppd_lead(byte_span first, text_finding& out) {
     const byte_span version = trim(tail_span(first, 11));
     if (version.size() < 3 || version.size() > 12 || version[0] != '"' || version[version.size() - 1] != '"') return;
     char lead[text_lead_size];
-    std::snprintf(lead, sizeof lead, "PPD file, version %.*s", static_cast<int>(version.size()), reinterpret_cast<const char*>(version.data()));
+    std::snprintf(lead, sizeof lead, "PPD file, version %.*s", static_cast<int>(version.size()),
+                  reinterpret_cast<const char*>(version.data()));
     set_lead(out, lead);
 }
 
@@ -1573,7 +1576,8 @@ bool dxf_drawing(byte_span body, byte_span first, text_finding& out) {
         for (const release& r : releases)
             if (equals(trim(line), r.code)) {
                 char lead[text_lead_size];
-                std::snprintf(lead, sizeof lead, "AutoCAD Drawing Exchange Format, version %.*s", static_cast<int>(r.name.size()), r.name.data());
+                std::snprintf(lead, sizeof lead, "AutoCAD Drawing Exchange Format, version %.*s",
+                              static_cast<int>(r.name.size()), r.name.data());
                 set_lead(out, lead);
             }
         break;
@@ -1585,60 +1589,49 @@ bool dxf_drawing(byte_span body, byte_span first, text_finding& out) {
 // the file variables Emacs reads, "-*- lexical-binding: t -*-".
 bool emacs_lisp_header(byte_span first) {
     if (!starts(first, ";;")) return false;
-    return contains(first, ".el --") || (contains(first, "-*-") && (contains(first, "lexical-binding") || contains(first, "mode: emacs-lisp") || contains(first, "Emacs-Lisp")));
+    return contains(first, ".el --") ||
+           (contains(first, "-*-") && (contains(first, "lexical-binding") || contains(first, "mode: emacs-lisp") ||
+                                       contains(first, "Emacs-Lisp")));
 }
 
-// A C or C++ header whose first line of code (comments and blank lines aside) includes a header
-// or opens an include guard.
+// The first line of code, trimmed, in a language of C's comments: blank lines, "//" lines and
+// "/* ... */" blocks aside. Empty when the lines read hold none.
+byte_span first_code_line(byte_span body, bool cut) {
+    line_walker lines(body);
+    byte_span line;
+    bool in_comment = false;
+    for (unsigned n = 0; n < max_lines && lines.next(line); ++n) {
+        if (cut && !lines.terminated()) break;
+        const byte_span t = trim(line);
+        if (in_comment) {
+            in_comment = !contains(t, "*/");
+        } else if (starts(t, "/*")) {
+            in_comment = !contains(tail_span(t, 2), "*/");
+        } else if (!t.empty() && !starts(t, "//")) {
+            return t;
+        }
+    }
+    return {};
+}
+
+// A C or C++ header whose first line of code includes a header or opens an include guard.
 bool c_header_head(byte_span body, bool cut) {
-    line_walker lines(body);
-    byte_span line;
-    bool in_comment = false;
-    for (unsigned n = 0; n < max_lines && lines.next(line); ++n) {
-        if (cut && !lines.terminated()) break;
-        const byte_span t = trim(line);
-        if (in_comment) {
-            in_comment = !contains(t, "*/");
-            continue;
-        }
-        if (t.empty() || starts(t, "//")) continue;
-        if (starts(t, "/*")) {
-            in_comment = !contains(tail_span(t, 2), "*/");
-            continue;
-        }
-        return starts(t, "#include <") || starts(t, "#include \"") || equals(t, "#pragma once") || starts(t, "#ifndef ");
-    }
-    return false;
+    const byte_span t = first_code_line(body, cut);
+    return starts(t, "#include <") || starts(t, "#include \"") || equals(t, "#pragma once") || starts(t, "#ifndef ");
 }
 
-// A script whose first line of code (comments and blank lines aside) is one only JavaScript
-// writes: the strict directive, a CommonJS export or require, an ES module import, a polkit rule.
-// Modules of tables and generated code have too few cues elsewhere for the density rule.
+// A script whose first line of code is one only JavaScript writes: the strict directive, a
+// CommonJS export or require, an ES module import, a polkit rule. Modules of tables and
+// generated code have too few cues elsewhere for the density rule.
 bool js_module_head(byte_span body, bool cut) {
-    line_walker lines(body);
-    byte_span line;
-    bool in_comment = false;
-    for (unsigned n = 0; n < max_lines && lines.next(line); ++n) {
-        if (cut && !lines.terminated()) break;
-        const byte_span t = trim(line);
-        if (in_comment) {
-            in_comment = !contains(t, "*/");
-            continue;
-        }
-        if (t.empty() || starts(t, "//")) continue;
-        if (starts(t, "/*")) {
-            in_comment = !contains(tail_span(t, 2), "*/");
-            continue;
-        }
-        if (starts(t, "'use strict'") || starts(t, "\"use strict\"")) return true;
-        if (starts(t, "module.exports") || starts(t, "exports.")) return true;
-        if (keyword(t, "import") && (contains(t, " from '") || contains(t, " from \"") || starts(t, "import '") ||
-                                     starts(t, "import \"")))
-            return true;
-        if ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && contains(t, " = require(")) return true;
-        return starts(t, "polkit.addRule(") || starts(t, "polkit.addAdminRule(");
-    }
-    return false;
+    const byte_span t = first_code_line(body, cut);
+    if (starts(t, "'use strict'") || starts(t, "\"use strict\"")) return true;
+    if (starts(t, "module.exports") || starts(t, "exports.")) return true;
+    if (keyword(t, "import") &&
+        (contains(t, " from '") || contains(t, " from \"") || starts(t, "import '") || starts(t, "import \"")))
+        return true;
+    if ((keyword(t, "const") || keyword(t, "let") || keyword(t, "var")) && contains(t, " = require(")) return true;
+    return starts(t, "polkit.addRule(") || starts(t, "polkit.addAdminRule(");
 }
 
 struct score {
@@ -1737,8 +1730,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         // A package line makes it Ada, whose subprogram declarations Pascal's cues count too.
         // Pascal's statements end with semicolons; blocks of begin and end alone are another
         // language's.
-        {text_kind::pascal, k.ada_package > 0 || (k.pascal_strong == 0 && k.semicolon == 0) ? 0 : 3 * k.pascal_strong + k.pascal,
-         nullptr},
+        {text_kind::pascal,
+         k.ada_package > 0 || (k.pascal_strong == 0 && k.semicolon == 0) ? 0 : 3 * k.pascal_strong + k.pascal, nullptr},
         {text_kind::tcl, k.tcl_strong > 0 ? 3 * k.tcl_strong + k.tcl : 0, nullptr},
         {text_kind::ada, k.ada_package > 0 ? 6 * k.ada_package + 2 * k.ada + 3 * k.pascal_strong + k.pascal : 0, nullptr},
         {text_kind::tablegen, k.tablegen >= 3 ? 2 * k.tablegen : 0, nullptr},
