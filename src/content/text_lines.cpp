@@ -993,14 +993,18 @@ void documents(const line_view& v, const context& ctx, cues& k) {
                 break;
             }
     }
-    // troff requests and comments start at the line's first column.
-    if ((at(line, 0) == '.' || at(line, 0) == '\'') && line.size() >= 2) {
-        if (starts(tail_span(line, 1), "\\\"")) {
+    // troff requests and comments start at the line's first column; blanks may stand between the
+    // control character and the request (".  if"), and a control character alone is the empty
+    // request macro packages space their lines with.
+    if (at(line, 0) == '.' || at(line, 0) == '\'') {
+        if (starts(tail_span(line, 1), "\\\"") || (line.size() == 1 && at(line, 0) == '.')) {
             ++k.troff;
         } else {
-            uint64_t i = 1;
-            while (is_alpha(at(line, i)) && i < 12) ++i;
-            if (i >= 2 && i <= 11 && (i == line.size() || is_space(at(line, i)))) {
+            uint64_t from = 1;
+            while (is_space(at(line, from)) && from < 8) ++from;
+            uint64_t i = from;
+            while (is_alpha(at(line, i)) && i < from + 11) ++i;
+            if (i >= from + 1 && i <= from + 10 && (i == line.size() || is_space(at(line, i)))) {
                 ++k.troff;
                 if (starts(line, ".TH ") || starts(line, ".Dd ") || starts(line, ".Dt ")) ++k.troff_th;
             }
