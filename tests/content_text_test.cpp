@@ -238,10 +238,15 @@ const std::vector<form_case>& form_cases() {
          "application/x-troff-man", "troff manual page, ASCII text"},
         {"troff", ".nr x 1\n.ft B\nbold\n.ft R\n", "troff", "text/troff", "troff or preprocessor input, ASCII text"},
         // Macro packages space their requests with empty ones and indent them after the dot.
-        {"troff macros", ".\\\" frob.tmac\n.\n.if !\\n(.g .ab These macros work only with groff.\n.\n"
-                         ".if (\\n[.x]\\n[.y] < 118) \\\n.  ab You need GNU troff 1.18 or higher!\n.\n"
-                         "This line is text the macros set.\nSo is this one, and the next.\nAnd this.\nAnd that.\nAnd the last.\n.\n"
-                         ".de FR\n.  ft B\n..\n",
+        {"troff macros",
+         ".\\\" frob.tmac\n.\n.if !\\n(.g .ab These macros work only with groff.\n.\n"
+         ".if (\\n[.x]\\n[.y] < 118) \\\n.  ab You need GNU troff 1.18 or higher!\n.\n" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 8; ++i) s += "Line " + std::to_string(i) + " is text the macros set.\n";
+                 return s;
+             }() +
+             ".\n.de FR\n.  ft B\n..\n",
          "troff", "text/troff", "troff or preprocessor input, ASCII text"},
         // Pandoc writes long paragraphs between few requests; the title request marks the page.
         {"man page of long paragraphs",
