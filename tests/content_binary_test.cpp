@@ -457,6 +457,10 @@ const sample samples[] = {
      "Matlab v4 mat-file (little endian) a, numeric, rows 1, columns 2", "mat"},
     {"MAT-file level 4, big-endian text", [] { return mat4(true, 1051, 3, 5, "names"); }, "matlab",
      "Matlab v4 mat-file (big endian) names, text, rows 3, columns 5", "mat"},
+    {"gallery thumbnails", [] { bytes b = text(std::string_view("SGA3\x04\0\x05\0\x05\0\x01" "BM", 13)); b.resize(64, 0); return b; },
+     "gallery-thumbnails", "StarOffice Gallery thumbnails", "sdg"},
+    {"gallery theme", [] { bytes b = {4, 0, 6, 0}; b += text("Arrows"); put_le(b, 63, 4); b.resize(200, 1); return b; },
+     "gallery-theme", "StarOffice Gallery theme Arrows, 63 objects", "thm"},
     {"jmod", [] { bytes b = text(std::string_view("JM\x01\0PK\x03\x04", 8)); b.resize(64, 0); return b; }, "jmod", "Java jmod module version 1.0", "jmod"},
     {"PCX", [] { bytes b = {0x0a, 5, 1, 8}; for (int v : {0, 0, 39, 29, 72, 72}) put_le(b, v, 2); b.resize(65, 0); b.push_back(3); b.resize(128, 0); return b; },
      "pcx", "PCX ver. 3.0 image data bounding box [0, 0] - [39, 29], 3 planes each of 8-bit colour", "pcx"},
@@ -597,6 +601,15 @@ TEST(content_boundaries, look_alikes) {
     EXPECT_EQ(label_of(classify(mat4(false, 60, 1, 2, "a"))), "data");      // precision 6
     EXPECT_EQ(label_of(classify(mat4(false, 1000, 1, 2, "a"))), "data");    // big-endian type, read little
     EXPECT_EQ(label_of(classify(mat4(false, 0, 1, 2, "9lives"))), "data");  // not a name
+    // A gallery theme's name is printable and its count of objects plausible.
+    bytes theme = {4, 0, 6, 0};
+    theme += text("Arr\x01ws");
+    put_le(theme, 63, 4);
+    EXPECT_EQ(label_of(classify(theme)), "data");
+    theme = {4, 0, 6, 0};
+    theme += text("Arrows");
+    put_le(theme, 5000000, 4);
+    EXPECT_EQ(label_of(classify(theme)), "data");
     // A tar header with a wrong checksum is no tar.
     bytes tar = tar_header("");
     tar[0] = 'j';

@@ -112,6 +112,8 @@ const std::set<std::string> mime_exceptions = {
     "application/vnd.ms-outlook",                  // IANA
     "application/x-java-jmod",                     // file(1)
     "application/x-matlab-data",                   // file(1)
+    "application/x-stargallery-thm",               // file(1)
+    "application/x-stargallery-sdg",               // file(1)
     "image/x-qoi",                                 // file(1)
     "application/x-ms-shortcut",                   // file(1)
     "application/x-ndjson",                        // file(1)

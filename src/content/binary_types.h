@@ -232,6 +232,9 @@ inline constexpr content_type binary_type_table[] = {
     {"cdr", "application/vnd.corel-draw", "image", "RIFF (little-endian) data, Corel Draw Picture", "cdr", ".CDR"},
     {"jmod", "application/x-java-jmod", "archive", "Java jmod module", "jmod", nullptr},
     {"matlab", "application/x-matlab-data", "data", "Matlab v5 mat-file", "mat", ".MAT"},
+    // LibreOffice's galleries; neither the shared database nor IANA names them, file(1) does.
+    {"gallery-theme", "application/x-stargallery-thm", "data", "StarOffice Gallery theme", "thm", nullptr},
+    {"gallery-thumbnails", "application/x-stargallery-sdg", "image", "StarOffice Gallery thumbnails", "sdg", nullptr},
     // What nothing else names
     {"data", "application/octet-stream", "data", "data", "", nullptr},
 };

@@ -382,6 +382,7 @@ bool read_data(const content_probe& p, content_verdict& out) {
         return set_verdict(out, binary_type("netcdf"), "NetCDF Data Format data (64-bit offset)");
     if (bytes_equal(w, 0, std::string_view("CDF\x05", 4)))
         return set_verdict(out, binary_type("netcdf"), "NetCDF Data Format data (64-bit data)");
+    if (bytes_equal(w, 0, std::string_view("SGA3\x04\0", 6))) return set_verdict(out, binary_type("gallery-thumbnails"));
     if (bytes_equal(w, 0, std::string_view("L\0\0\0\x01\x14\x02\0", 8)))
         return set_verdict(out, binary_type("lnk"));
     // GNU dbm's magic in the writer's byte order, for 32- and 64-bit offsets.

@@ -2,7 +2,8 @@
 // Formats told by weak marks, tried after every strong signature: MPEG audio frames (behind an
 // ID3 tag or not) and AAC ADTS frames, each confirmed by the next frame's header where the file
 // has one; OpenPGP packets; DER certificates; old tar headers by their checksum; Berkeley DB by
-// the magic in its metadata page; level 4 MAT-files by their first matrix's header.
+// the magic in its metadata page; level 4 MAT-files by their first matrix's header; LibreOffice's
+// gallery themes by their name and count.
 #include <string_view>
 
 #include "content/binary_types.h"
@@ -437,10 +438,31 @@ bool read_mat4(const content_probe& p, content_verdict& out) {
     return false;
 }
 
+// A LibreOffice gallery theme has no magic: its format's version (4), its name's length and the
+// name, then the count of its objects.
+bool read_gallery_theme(const content_probe& p, content_verdict& out) {
+    const byte_span w = p.window;
+    uint16_t version = 0, length = 0;
+    uint32_t objects = 0;
+    if (!load_u16(w, 0, false, version) || version != 4 || !load_u16(w, 2, false, length) || length == 0 ||
+        length > 255 || !load_u32(w, 4 + length, false, objects) || objects > 100000)
+        return false;
+    char name[256];
+    for (uint16_t i = 0; i < length; ++i) {
+        uint8_t c = 0;
+        load_u8(w, 4 + i, c);
+        if (c < 0x20 || c > 0x7e) return false;
+        name[i] = static_cast<char>(c);
+    }
+    name[length] = '\0';
+    return set_verdict(out, binary_type("gallery-theme"), "StarOffice Gallery theme %s, %u object%s", name, objects,
+                       objects == 1 ? "" : "s");
+}
+
 }  // namespace
 
 bool read_weak(const content_probe& p, content_verdict& out) {
     return read_mpeg_audio(p, out) || read_pgp(p, out) || read_der_certificate(p, out) ||
            read_mbr(p, out) || read_old_tar(p, out) || read_berkeley_db(p, out) || read_dbase(p, out) ||
-           read_pcx(p, out) || read_tga(p, out) || read_mat4(p, out);
+           read_pcx(p, out) || read_tga(p, out) || read_mat4(p, out) || read_gallery_theme(p, out);
 }
