@@ -775,6 +775,21 @@ TEST(ContentText, CSharpLookalikes) {
     for (const auto& [name, text, label] : cases) EXPECT_EQ(classify(text).label, label) << name;
 }
 
+// CMake modules keep the C they try in quoted arguments over many lines: those lines are the
+// argument's, not the file's code.
+TEST(ContentText, CMakeStringsHoldOtherCode) {
+    const std::string module =
+        "\nset(_compiler_id_pp_test \"defined(__GNUC__) || defined(__GNUG__)\")\n\n"
+        "set(_compiler_id_version_compute \"\n# if defined(__GNUC__)\n#  define @PREFIX@VERSION_MAJOR @DEC@(__GNUC__)\n"
+        "# else\n#  define @PREFIX@VERSION_MAJOR @DEC@(__GNUG__)\n# endif\n# if defined(__GNUC_MINOR__)\n"
+        "#  define @PREFIX@VERSION_MINOR @DEC@(__GNUC_MINOR__)\n# endif\n# if defined(__GNUC_PATCHLEVEL__)\n"
+        "#  define @PREFIX@VERSION_PATCH @DEC@(__GNUC_PATCHLEVEL__)\n# endif\")\n";
+    EXPECT_EQ(classify(module).label, "cmake");
+    // A quote that a backslash escapes neither opens nor closes the argument.
+    EXPECT_EQ(classify("#include <stdio.h>\n#define Q \"\\\"\"\n#ifndef X\n#define X 1\n#endif\nint main(void) { return 0; }\n").label,
+              "c");
+}
+
 // Tk's bindings open blocks as style sheets' rules do; their events tell them apart.
 TEST(ContentText, TkBindingsAreNoStyleSheet) {
     std::string tk = "# Bindings of the text widget.\n\n";

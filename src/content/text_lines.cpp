@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Text formats told by their lines: one walk over the lines counts the cues of each form, and a
 // fixed order of decisions weighs them, the forms with exact marks first.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,14 @@ uint64_t run_of(byte_span t, uint64_t from, const byte_set& set) {
     uint64_t i = from;
     while (i < t.size() && set[t[i]]) ++i;
     return i;
+}
+
+// The double quotes of a line that no backslash escapes.
+unsigned unescaped_quotes(byte_span t) {
+    unsigned n = 0;
+    for (uint64_t i = find_byte(t, 0, '"'); i < t.size(); i = find_byte(t, i + 1, '"'))
+        if (i == 0 || t[i - 1] != '\\') ++n;
+    return n;
 }
 
 bool word_is(byte_span s, std::string_view word) {
@@ -295,7 +304,7 @@ struct cues {
     unsigned m4 = 0, m4_strong = 0, m4_define = 0;
     unsigned make_rule = 0, make_recipe = 0, make_assign = 0, make_assign_strong = 0, make_strong = 0,
              make_directive = 0;
-    unsigned cmake = 0, cmake_strong = 0;
+    unsigned cmake = 0, cmake_strong = 0, cmake_string = 0;  // string: lines inside a quoted argument
     unsigned po_msgid = 0, po_msgstr = 0;
     unsigned nmea_ok = 0, nmea_like = 0;
     unsigned log_stamp = 0;
@@ -331,6 +340,9 @@ struct context {
     // '=' as the opening had, then "]".
     bool in_bracket_comment = false;
     unsigned bracket_level = 0;
+    // Inside a CMake command's quoted argument, which holds C or shell for the compilers it
+    // tries rather than the file's own code.
+    bool in_cmake_string = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1087,6 +1099,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
             for (std::string_view c : cmake_commands)
                 if (c.size() == word + 1 && starts_nocase(t, c)) {
                     ++k.cmake;
+                    // A quoted argument that the line leaves open goes on over the next lines.
+                    ctx.in_cmake_string = unescaped_quotes(t) % 2 == 1;
                     break;
                 }
         }
@@ -1271,6 +1285,11 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         }
         ++k.nonblank;
         if (k.first.empty()) k.first = line;
+        const bool in_cmake_string = ctx.in_cmake_string;
+        if (in_cmake_string) {
+            ++k.cmake_string;
+            if (unescaped_quotes(t) % 2 == 1) ctx.in_cmake_string = false;
+        }
         if (prose_line(v)) ++k.prose;
         ctx.in_string = ctx.triple_quote != 0;
         if (v.has("\"\"\"") || v.has("'''")) pass_triple_quotes(t, ctx.triple_quote);
@@ -1315,7 +1334,7 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         } else {
             if (v.last == ';') ++k.semicolon;
             if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
-            c_family(v, k);
+            if (!in_cmake_string) c_family(v, k);
             scripting(v, k);
             if (!ctx.in_string && v.opens(starts_fortran)) fortran(v, k);
             css_and_sql(v, k);
@@ -1789,6 +1808,11 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.tex >= 3 && k.tex * 12 >= code_lines && (best == nullptr || best->points < 2 * k.tex))
         return found(text_kind::tex);
     if (k.py + k.py_strong > 0 && python_module_head(body, cut)) return found(text_kind::python);
+    // CMake modules that hold the sources they try in quoted arguments: their commands are dense
+    // among the lines outside those.
+    const unsigned cmake_points = 6 * k.cmake_strong + k.cmake;
+    if (k.cmake_string > 0 && k.cmake >= 2 && cmake_points * 4 >= code_lines - std::min(code_lines, k.cmake_string))
+        return found(text_kind::cmake);
     if (js_module_head(body, cut))
         return found(k.ts >= 2 ? text_kind::typescript : text_kind::javascript);
 
