@@ -340,6 +340,13 @@ const std::vector<form_case>& form_cases() {
                  return rows;
              }(),
          "python", "text/x-python", "Python script, ASCII text"},
+        // Cython declares the C it calls in its own words; the shared database counts it as Python.
+        {"cython declarations", "# cython: language_level=3\nfrom libc.stdint cimport uint32_t\n\n"
+                                "cdef extern from \"zmq.h\" nogil:\n    ctypedef int fd_t\n    enum: errno\n"
+                                "    const char *zmq_strerror (int errnum)\n    int zmq_errno()\n    void *zmq_ctx_new ()\n"
+                                "    int zmq_ctx_destroy (void *context)\n    int zmq_ctx_set (void *context, int option)\n"
+                                "    int zmq_term (void *context)\n    unsigned int zmq_count ()\n",
+         "python", "text/x-python", "Cython source, ASCII text"},
         {"a Julia module's docstring and import", "\"\"\"\n    Shapes\n\nPlane figures.\n\"\"\"\nmodule Shapes\n\n"
                                                  "import Base: show\n\nstruct Circle\n    r::Float64\nend\n\nend\n",
          "text", "text/plain", "ASCII text"},

@@ -277,7 +277,7 @@ struct cues {
     unsigned c_include = 0, cpp_include = 0, c_pp = 0, cpp = 0, c_decl = 0, semicolon = 0, brace = 0;
     unsigned block_comment = 0, line_comment = 0;
     // scripting and other languages
-    unsigned py = 0, py_strong = 0;
+    unsigned py = 0, py_strong = 0, cython = 0;
     unsigned perl = 0, perl_strong = 0;
     unsigned ruby = 0, ruby_strong = 0, end_kw = 0;
     unsigned lua = 0, lua_strong = 0;
@@ -429,7 +429,7 @@ constexpr family_tables family_bytes = [] {
     constexpr family families[] = {
         {starts_cpp, "na us te pu pr vi cl co"},
         {starts_c_decl, "st ex ty vo in ch un co si ui en"},
-        {starts_python, "de cl as fr if el tr ex im \"\" '' se pr @o @p @s @c @a @d"},
+        {starts_python, "de cl as fr if el tr ex im \"\" '' se pr @o @p @s @c @a @d cd cp ct ci"},
         {starts_perl, "us my pa su =h =p =c __ 1; no un ev"},
         {starts_ruby_strong, "re at el cl"},
         {starts_ruby, "re pu mo de"},
@@ -659,9 +659,13 @@ void c_family(const line_view& v, cues& k) {
 void scripting(const line_view& v, cues& k) {
     const byte_span t = v.t;
     const bool colon_end = v.last == ':';
-    // Python
+    // Python, and Cython's declarations of C
     if (v.opens(starts_python)) {
-        if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
+        if (starts(t, "cdef ") || starts(t, "cpdef ") || starts(t, "ctypedef ") || starts(t, "cimport ") ||
+            (keyword(t, "from") && v.has(" cimport "))) {
+            ++k.py_strong;
+            ++k.cython;
+        } else if ((keyword(t, "def") || keyword(t, "class") || starts(t, "async def ")) && colon_end && !v.has("{"))
             ++k.py_strong;
         else if ((keyword(t, "def") || starts(t, "async def ")) && v.has(") -> ") && ends(t, ": ..."))
             ++k.py_strong;
@@ -1743,9 +1747,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
     score scores[] = {
         // C and C++ as one family, C++ when its own marks show; neither where C#'s using
-        // directives stand without an include.
+        // directives or Cython's declarations stand without an include.
         {cpp_marks ? text_kind::cpp : text_kind::c,
-         k.cs_strong > 0 && k.c_include == 0 ? 0
+         (k.cs_strong > 0 || k.cython > 0) && k.c_include == 0 ? 0
          : c_points > 0 || k.cpp >= 3
              ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
              : 0,
@@ -1761,7 +1765,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::fortran, k.fortran_strong >= 2 ? 3 * k.fortran_strong + k.fortran : 0, nullptr},
         {text_kind::vim, k.vim_strong > 0 ? 3 * k.vim_strong + k.vim : 0, nullptr},
         {text_kind::emacs_lisp, k.elisp_strong > 0 ? 3 * k.elisp_strong + k.elisp : 0, nullptr},
-        {text_kind::python, 3 * k.py_strong + k.py, nullptr},
+        {text_kind::python, 3 * k.py_strong + k.py, k.cython > 0 ? "Cython source" : nullptr},
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
         {text_kind::ruby, 3 * k.ruby_strong + k.ruby + (k.ruby + k.ruby_strong > 0 ? k.end_kw : 0), nullptr},
         // Lua's blocks close with "end"; shells have "local" too, but no "end". Lines of "end"
