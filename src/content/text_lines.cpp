@@ -1269,11 +1269,9 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         if (cut && !lines.terminated()) {
             const byte_span t = trim_start(raw);
             // "namespace boost {": a name, then its block.
-            uint64_t after = 10;
-            while (is_ident(at(t, after))) ++after;
-            const bool named = after > 10;
-            if (at(t, after) == ' ') ++after;
-            if (starts(t, "namespace ") && named && at(t, after) == '{' &&
+            const uint64_t name = leading_word(tail_span(t, 10)).size();
+            const uint64_t after = 10 + name + (at(t, 10 + name) == ' ' ? 1 : 0);
+            if (starts(t, "namespace ") && name > 0 && at(t, after) == '{' &&
                 (contains(t, "template<") || contains(t, "template <")))
                 k.cpp += 3;
             break;
@@ -1641,17 +1639,15 @@ byte_span first_code_line(byte_span body, bool cut) {
     return {};
 }
 
-// A C or C++ header whose first line of code includes a header or opens an include guard.
-bool c_header_head(byte_span body, bool cut) {
-    const byte_span t = first_code_line(body, cut);
+// A C or C++ header's first line of code includes a header or opens an include guard.
+bool c_header_head(byte_span t) {
     return starts(t, "#include <") || starts(t, "#include \"") || equals(t, "#pragma once") || starts(t, "#ifndef ");
 }
 
-// A script whose first line of code is one only JavaScript writes: the strict directive, a
-// CommonJS export or require, an ES module import, a polkit rule. Modules of tables and
-// generated code have too few cues elsewhere for the density rule.
-bool js_module_head(byte_span body, bool cut) {
-    const byte_span t = first_code_line(body, cut);
+// A first line of code only JavaScript writes: the strict directive, a CommonJS export or
+// require, an ES module import, a polkit rule. Modules of tables and generated code have too
+// few cues elsewhere for the density rule.
+bool js_module_head(byte_span t) {
     if (starts(t, "'use strict'") || starts(t, "\"use strict\"")) return true;
     if (starts(t, "module.exports") || starts(t, "exports.")) return true;
     if (keyword(t, "import") &&
@@ -1803,9 +1799,11 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.c_include + k.c_pp >= 2 && c_points >= 4 && best != nullptr &&
         (best->kind == text_kind::c || best->kind == text_kind::cpp))
         return found(best->kind);
+    // What no cue has decided yet may be told by its first line of code.
+    const byte_span code_line = first_code_line(body, cut);
     // Headers of tables: an include or a guard is their first line of code, and data follows.
     if (best != nullptr && (best->kind == text_kind::c || best->kind == text_kind::cpp) && best->points >= need &&
-        best->points >= 2 * second && c_header_head(body, cut))
+        best->points >= 2 * second && c_header_head(code_line))
         return found(best->kind);
     if (k.php > 0 && starts(first, "<?php")) return found(text_kind::php);
     // A LaTeX part without its preamble (a chapter, a template) by the commands that open its lines.
@@ -1817,8 +1815,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     const unsigned cmake_points = 6 * k.cmake_strong + k.cmake;
     if (k.cmake_string > 0 && k.cmake >= 2 && cmake_points * 4 >= code_lines - std::min(code_lines, k.cmake_string))
         return found(text_kind::cmake);
-    if (js_module_head(body, cut))
-        return found(k.ts >= 2 ? text_kind::typescript : text_kind::javascript);
+    if (js_module_head(code_line)) return found(k.ts >= 2 ? text_kind::typescript : text_kind::javascript);
 
     // Build files.
     const bool tabs_recipe = k.make_rule >= 1 && k.make_recipe >= 1;
