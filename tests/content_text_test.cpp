@@ -507,6 +507,12 @@ const std::vector<form_case>& form_cases() {
                                 std::string(200, 'x') + "=1;\n",
          "javascript", "application/javascript", "JavaScript source, ASCII text"},
 
+        // fish without a #! line: scoped variables, described functions, and their "end".
+        {"fish functions", "# Source this from fish.\nfunction deactivate -d \"Leave the environment\"\n"
+                           "    if test -n \"$_OLD_PATH\"\n        set -gx PATH $_OLD_PATH\n        set -e _OLD_PATH\n"
+                           "    end\n    functions -e deactivate\nend\n\nset -gx VIRTUAL_ENV /opt/env\n",
+         "fish", "application/x-shellscript", "fish shell script, ASCII text"},
+
         // Forms whose first line is their own.
         {"x pixmap", "/* XPM */\nstatic char *icon[] = {\n/* columns rows colors chars-per-pixel */\n"
                      "\"32 27 38 1 \",\n\"  c None\",\n\". c #000000\",\n};\n",
@@ -738,11 +744,10 @@ TEST(ContentText, LookalikesStayPlain) {
         {"changelog", "2024-05-01  Ann Writer  <ann@example.com>\n\n\t* main.c: Fix.\n\n"
                       "2024-04-01  Ann Writer  <ann@example.com>\n\n\t* main.c: New.\n"
                       "2024-03-01  Ann Writer  <ann@example.com>\n"},
+        // A POSIX shell's options name no variable, as fish's scoped variables do.
+        {"shell options", "set -e\nset -x\nset -eu\n\nThese options stop the script at its first error.\n"},
         // Blocks that lines of "end" close, in languages other than Lua, and of begin and end
         // without Pascal's semicolons.
-        {"fish functions", "# Source this from fish.\nfunction deactivate -d \"Leave the environment\"\n"
-                           "    if test -n \"$_OLD_PATH\"\n        set -gx PATH $_OLD_PATH\n        set -e _OLD_PATH\n"
-                           "    end\n    functions -e deactivate\nend\n\nset -gx VIRTUAL_ENV /opt/env\n"},
         {"delphi form", "object Form1: TForm1\n  Left = 193\n  Top = 105\n  object Button1: TButton\n    Left = 8\n"
                         "    Caption = 'OK'\n  end\n  object Edit1: TEdit\n    Left = 8\n  end\nend\n"},
         {"highlighting rules", "# comments\nenvironment comment start \"#\"\nbegin\n  include \"url.lang\"\nend\n\n"

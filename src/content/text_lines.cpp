@@ -286,7 +286,7 @@ struct cues {
     unsigned go_package = 0, go = 0;
     unsigned rust = 0;
     unsigned cs = 0, cs_strong = 0;
-    unsigned sh = 0;
+    unsigned sh = 0, fish = 0;
     unsigned php = 0;
     unsigned pascal = 0, pascal_strong = 0;
     unsigned ada = 0, ada_package = 0;
@@ -581,6 +581,19 @@ bool js_static_member(byte_span t) {
     return at(rest, after) == '(' || (at(rest, after) == '=' && at(rest, after + 1) != '=');
 }
 
+bool fish_line(byte_span t) {
+    if (starts(t, "set -")) {
+        uint64_t i = 5;
+        while (at(t, i) == 'g' || at(t, i) == 'l' || at(t, i) == 'x' || at(t, i) == 'e' || at(t, i) == 'U' ||
+               at(t, i) == 'q')
+            ++i;
+        return i > 5 && at(t, i) == ' ' && is_ident(at(t, i + 1));
+    }
+    if (keyword(t, "function"))
+        return !contains(t, "(") && !contains(t, "{") && (contains(t, " -d ") || contains(t, " --description"));
+    return starts(t, "complete -c ") || starts(t, "functions -e ") || starts(t, "functions -q ");
+}
+
 // "using System.Collections.Generic;": a capitalised name of words and dots, and nothing else.
 bool csharp_using(byte_span t) {
     if (!starts(t, "using ") || t.size() < 8 || t[6] < 'A' || t[6] > 'Z' || t[t.size() - 1] != ';') return false;
@@ -800,6 +813,9 @@ void scripting(const line_view& v, cues& k) {
          (equals(t, "then") || equals(t, "fi") || equals(t, "esac") || equals(t, "done") ||
           (keyword(t, "case") && ends(t, " in")) || starts(t, "export PATH="))))
         ++k.sh;
+    // fish: variables set with a scope and a name ("set -gx PATH ..."; a POSIX shell's "set -e"
+    // names none), functions described without braces, completions and function erasures.
+    if ((v.first == 's' || v.first == 'f' || v.first == 'c') && fish_line(t)) ++k.fish;
 
     if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
@@ -1779,6 +1795,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::sql, 2 * k.sql, nullptr},
         {text_kind::cmake, 6 * k.cmake_strong + k.cmake, nullptr},
         {text_kind::shell, k.sh >= 2 ? k.sh : 0, nullptr},
+        // fish's blocks close with "end", as Lua's do.
+        {text_kind::fish, k.fish >= 2 ? 3 * k.fish + k.end_kw : 0, nullptr},
     };
     score* best = nullptr;
     unsigned second = 0;
