@@ -409,6 +409,7 @@ enum : uint32_t {
     starts_fortran = 1u << 24,
     starts_tablegen = 1u << 25,
     starts_csharp = 1u << 26,
+    starts_fish = 1u << 27,
 };
 
 // The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
@@ -453,6 +454,7 @@ constexpr family_tables family_bytes = [] {
         {starts_fortran, "su pr mo im en in re co lo do ch ca di pa"},
         {starts_tablegen, "de mu le"},
         {starts_csharp, "us na [a"},
+        {starts_fish, "se fu co"},
     };
     auto upper = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c); };
     family_tables t;
@@ -815,7 +817,7 @@ void scripting(const line_view& v, cues& k) {
         ++k.sh;
     // fish: variables set with a scope and a name ("set -gx PATH ..."; a POSIX shell's "set -e"
     // names none), functions described without braces, completions and function erasures.
-    if ((v.first == 's' || v.first == 'f' || v.first == 'c') && fish_line(t)) ++k.fish;
+    if (v.opens(starts_fish) && fish_line(t)) ++k.fish;
 
     if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
