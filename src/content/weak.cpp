@@ -8,6 +8,7 @@
 
 #include "content/binary_types.h"
 #include "content/readers.h"
+#include "content/text_util.h"
 
 namespace {
 
@@ -423,8 +424,7 @@ bool read_mat4(const content_probe& p, content_verdict& out) {
             uint8_t c = 0;
             named = load_u8(w, 20 + i, c);
             const bool last = i + 1 == name_length;
-            const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z', digit = c >= '0' && c <= '9';
-            named = named && (last ? c == 0 : letter || (i > 0 && (digit || c == '_')));
+            named = named && (last ? c == 0 : i == 0 ? text_util::is_alpha(c) : text_util::is_ident(c));
             name[i] = static_cast<char>(c);
         }
         if (!named) continue;
