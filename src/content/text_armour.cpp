@@ -85,8 +85,14 @@ bool read_armour(byte_span body, text_finding& out) {
     line_walker lines(body);
     byte_span line;
     unsigned examined = 0;
+    // openssl's text form of what the block holds ("Certificate:", then its fields indented,
+    // "Validity" among them) stands before the block in many test and bundle files.
+    bool text_form = false;
     while (lines.next(line) && examined++ < 400) {
         const byte_span t = trim_end(line);
+        if (examined == 1)
+            text_form = equals(t, "Certificate:") || equals(t, "Certificate Request:") ||
+                        equals(t, "Certificate Revocation List (CRL):");
         if (starts(t, "-----BEGIN ")) {
             const byte_span label = tail_span(t, 11);
             for (const armour_label& a : armour_labels) {
@@ -98,7 +104,7 @@ bool read_armour(byte_span body, text_finding& out) {
             }
             return false;
         }
-        if (!preamble_line(t)) break;
+        if (!preamble_line(t) && !(text_form && (at(t, 0) == ' ' || at(t, 0) == '\t'))) break;
     }
 
     // OpenSSH public keys (id_*.pub, authorized_keys) and known_hosts: every line that is not

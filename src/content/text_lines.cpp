@@ -1736,8 +1736,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.latex209 > 0) return found(text_kind::tex, "LaTeX document");
     if (k.bib >= 1 && (at(first, 0) == '@' || at(first, 0) == '%')) return found(text_kind::bibtex);
 
-    // INI families by their first section, when every line keeps the form.
-    const bool ini_form = k.ini_section >= 1 && k.ini_other == 0 && k.ini_kv >= 1 && at(first, 0) == '[';
+    // INI families by their first section, when every line keeps the form; comments may stand
+    // before it (systemd's units open with their licence).
+    const bool ini_form = k.ini_section >= 1 && k.ini_other == 0 && k.ini_kv >= 1 &&
+                          (at(first, 0) == '[' || at(first, 0) == '#' || at(first, 0) == ';');
     if (ini_form) {
         const byte_span s = k.first_section;
         if (equals(s, "[Desktop Entry]")) return found(text_kind::desktop);

@@ -226,6 +226,8 @@ text_kind xml_dialect(const prolog& p) {
             if (equals(p.office_mimetype, f.mimetype)) return f.kind;
     }
     if (span_has(p.doctype_ids, "DocBook")) return text_kind::docbook;
+    // A part of a page in XHTML's namespace (DocBook's chunked output roots some at <head>).
+    if (p.declaration && span_has(ns, "www.w3.org/1999/xhtml")) return text_kind::xhtml;
     for (const dialect_by_root& d : dialects)
         if (local == d.local && (d.ns.empty() || span_has(ns, d.ns))) return d.kind;
     return text_kind::xml;
