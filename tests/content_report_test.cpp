@@ -95,6 +95,15 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
          ".PEM", "content", ".KEY", extension_fit::agrees},
         {"Python named .py", text("import os\n\ndef main():\n    pass\n"), "tool.py", ".PY", "extension", nullptr,
          extension_fit::agrees},
+        // A name of a form the verdict does not rule out stands: a source of C alone is C++ too,
+        // and a text without a form may be one the catalogue knows and the classifier does not.
+        {"C named .cpp", text("#include <stdio.h>\nint f(void);\nstatic int g(int a) { return a; }\n"), "util.cpp",
+         ".CPP", "extension", nullptr, extension_fit::agrees},
+        {"plain text named .rexx", text("A note of a few words.\nAnd a second line of them.\n"), "check.rexx",
+         ".REXX", "extension", nullptr, extension_fit::agrees},
+        {"plain text named .lm, an entry of unknown kind",
+         text("A note of a few words.\nAnd a second line of them.\n"), "model.lm", ".TXT", "content", ".LM",
+         extension_fit::none},
     };
     for (const follow_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +117,46 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
         }
         EXPECT_EQ(j.report.extension, c.extension);
         EXPECT_EQ(j.report.content_judged, 1);
+        free_report(&j.report);
+    }
+}
+
+// The name disagrees only where it says the file is something the content rules out: a weaker
+// verdict (plain text, C) does not rule out the forms that read as it without their cues, a name
+// that says only "text" fits every text, and a backup's or template's suffix is judged by the
+// extension it wraps.
+TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
+    const bytes prose = text("A note of a few words.\nAnd a second line of them.\n");
+    const bytes python = text("import os\n\ndef main():\n    pass\n");
+    const bytes header = text("#ifndef X_H\n#define X_H\nint f(void);\nstatic int g(int a) { return a; }\n#endif\n");
+    struct fit_case {
+        const char* name;
+        const bytes& content;
+        const char* label;
+        extension_fit fit;
+    } cases[] = {
+        {"notes.vim", prose, "text", extension_fit::agrees},
+        {"a-shcain.adb", prose, "text", extension_fit::agrees},
+        {"util.hpp", header, "c", extension_fit::agrees},
+        {"notes.json", prose, "text", extension_fit::disagrees},  // JSON is read exactly
+        {"song.mod", prose, "text", extension_fit::disagrees},    // a tracker module's or a DTD's
+        {"example.txt", python, "python", extension_fit::agrees},
+        {"lit.cfg", python, "python", extension_fit::agrees},
+        {"example.txt", png_bytes(), "png", extension_fit::disagrees},
+        {"tool.py.in", python, "python", extension_fit::agrees},
+        {"setup.c.in", python, "python", extension_fit::disagrees},
+        {"Defaults.pm.sample", text("#!/usr/bin/perl\nuse strict;\n"), "perl", extension_fit::agrees},
+        {"update.sample", text("#!/bin/sh\necho hi\n"), "shell", extension_fit::none},
+        {"polkitd.xml.old", text("<?xml version=\"1.0\"?>\n<config/>\n"), "xml", extension_fit::agrees},
+        {"exit.target", text("#  This file is part of systemd.\n\n[Unit]\nDescription=Exit the Session\n"),
+         "systemd-unit", extension_fit::agrees},
+    };
+    for (const fit_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        judged j = analyse(c.content, c.name);
+        ASSERT_NE(j.report.content.type, nullptr);
+        EXPECT_STREQ(j.report.content.type->label, c.label);
+        EXPECT_EQ(j.report.extension, c.fit);
         free_report(&j.report);
     }
 }

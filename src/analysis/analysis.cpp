@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,17 +91,64 @@ analysis_status describe(byte_span window, file_report* report) {
     return status_identified;
 }
 
+// Suffixes that wrap a name rather than tell a type: a backup or packaging leftover, a sample,
+// a template's input. The extension before one is the name's ("Defaults.pm.sample").
+bool wrapper_suffix(const char* ext) {
+    static constexpr std::string_view wrappers[] = {
+        ".in",   ".sample", ".example", ".dist",    ".default", ".orig",     ".bak",      ".old",     ".new",
+        ".j2",   ".tpl",    ".tmpl",    ".template", ".rpmnew", ".rpmsave", ".dpkg-old", ".dpkg-dist", ".dpkg-new",
+    };
+    for (std::string_view w : wrappers)
+        if (ext_equal_nocase(ext, w.data())) return true;
+    return false;
+}
+
+// Extensions that say no more of a file than that it is text, which is true of every text.
+bool generic_text_extension(const char* ext) {
+    static constexpr std::string_view generic[] = {".txt", ".text", ".conf", ".cfg", ".cnf", ".config"};
+    for (std::string_view g : generic)
+        if (ext_equal_nocase(ext, g.data())) return true;
+    return false;
+}
+
+// The catalogue's text entries are forms the classifier does not tell (REXX, COBOL copybooks):
+// a text it found no form in may be one.
+bool plain_named_as_text(const content_type& type, const format_entry& entry) {
+    return entry.kind == format_kind::text && std::strcmp(type.label, "text") == 0 &&
+           !some_type_uses_extension(entry.ext);
+}
+
+// How an extension (with its dot) stands to the verdict.
+extension_fit fit_of(const content_verdict& verdict, const char* ext) {
+    const content_type& type = *verdict.type;
+    if (type_uses_extension(type, ext) || ext_equal_nocase(type.catalogue_ext, ext)) return extension_fit::agrees;
+    if (refining_type_uses_extension(type, ext)) return extension_fit::agrees;
+    const bool text = verdict.encoding != nullptr;
+    if (text && generic_text_extension(ext)) return extension_fit::agrees;
+    if (some_type_uses_extension(ext)) return extension_fit::disagrees;
+    const format_entry* entry = first_entry_with_extension(ext);
+    if (entry == nullptr) return extension_fit::none;
+    // Of an entry of unknown kind the catalogue cannot say what it is.
+    if (entry->kind == format_kind::unknown) return extension_fit::none;
+    return plain_named_as_text(type, *entry) ? extension_fit::agrees : extension_fit::disagrees;
+}
+
 // Whether the path's extension is one the verdict's type uses, or another type's.
 extension_fit fit_of_extension(const content_verdict& verdict, const char* path) {
     const char* ext = file_extension(path);
     if (!verdict_names(verdict) || ext[0] == '\0' || ext[1] == '\0') return extension_fit::none;
     // An empty file may be of any type its name says.
     if (std::strcmp(verdict.type->label, "empty") == 0) return extension_fit::none;
-    if (type_uses_extension(*verdict.type, ext) || ext_equal_nocase(verdict.type->catalogue_ext, ext))
-        return extension_fit::agrees;
-    if (some_type_uses_extension(ext)) return extension_fit::disagrees;
-    if (first_entry_with_extension(ext) != nullptr) return extension_fit::disagrees;
-    return extension_fit::none;
+    const extension_fit fit = fit_of(verdict, ext);
+    if (fit == extension_fit::agrees || !wrapper_suffix(ext)) return fit;
+    // A wrapped name is judged by the extension it wraps, and says nothing without one.
+    const std::string_view name(path, static_cast<std::size_t>(ext - path));
+    const std::size_t slash = name.find_last_of('/');
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = base.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return extension_fit::none;
+    const std::string inner(base.substr(dot));
+    return fit_of(verdict, inner.c_str());
 }
 
 void judge_content(const input_file& file, byte_span window, uint64_t size, const char* path,
@@ -160,7 +208,11 @@ judged_identification identify_content(const input_file& file, byte_span window,
     const bool text_as_binary = out.content.encoding != nullptr && id.format != nullptr &&
                                 id.format->kind == format_kind::binary && id.format->magic_len > 0 &&
                                 !signature_matches(*id.format, window);
-    if (id.format != nullptr && named && type_uses_extension(*type, id.format->ext) && !text_as_binary) return out;
+    // A name of a form the verdict does not rule out (.cpp for a source of C alone) stands too.
+    const bool name_fits = id.format != nullptr && (type_uses_extension(*type, id.format->ext) ||
+                                                    refining_type_uses_extension(*type, id.format->ext) ||
+                                                    plain_named_as_text(*type, *id.format));
+    if (named && name_fits && !text_as_binary) return out;
     const format_entry* entry = entry_for_content(type->catalogue_ext, window, id);
     if (entry == nullptr || entry == id.format) return out;
     // The format follows the verdict; the catalogue's own choice stays among the candidates.

@@ -136,6 +136,12 @@ bool type_uses_extension(const content_type& type, const char* ext) {
     return false;
 }
 
+bool refining_type_uses_extension(const content_type& type, const char* ext) {
+    for (const content_type* t : text_types())
+        if (type_uses_extension(*t, ext) && text_form_refines(*t, type)) return true;
+    return false;
+}
+
 bool some_type_uses_extension(const char* ext) {
     if (ext == nullptr) return false;
     if (*ext == '.') ++ext;

@@ -57,3 +57,7 @@ std::span<const content_type* const> content_types();
 bool type_uses_extension(const content_type& type, const char* ext);
 // Whether ext (the same forms) is one that any type uses.
 bool some_type_uses_extension(const char* ext);
+// Whether ext (the same forms) is one a text form uses that a verdict of type does not rule
+// out: a form the same text would read as type without its own cues (.hpp for C, .vim for
+// plain text).
+bool refining_type_uses_extension(const content_type& type, const char* ext);

@@ -4,6 +4,7 @@
 #include "content/text.h"
 
 #include <array>
+#include <utility>
 #include <cstdio>
 #include <cstring>
 
@@ -54,14 +55,14 @@ constexpr text_row rows[] = {
     {text_kind::tcsh, TYPE("tcsh", "application/x-csh", "code", "Tenex C shell script", "tcsh csh", nullptr)},
     {text_kind::fish, TYPE("fish", "application/x-shellscript", "code", "fish shell script", "fish", nullptr)},
     {text_kind::perl, TYPE("perl", "application/x-perl", "code", "Perl script", "pl pm perl plx t pod cgi al", ".PL")},
-    {text_kind::python, TYPE("python", "text/x-python", "code", "Python script", "py pyw pyi py3 wsgi", ".PY")},
+    {text_kind::python, TYPE("python", "text/x-python", "code", "Python script", "py pyw pyi py3 wsgi pyx pxd pxi", ".PY")},
     {text_kind::ruby, TYPE("ruby", "application/x-ruby", "code", "Ruby script", "rb rbw rake gemspec ru", ".RB")},
     {text_kind::javascript, TYPE("javascript", "application/javascript", "code", "JavaScript source", "js mjs cjs jsx es6 jsm", ".JS")},
     // No database names TypeScript's media type; file(1) says text/plain.
     {text_kind::typescript, TYPE("typescript", "text/plain", "code", "TypeScript source", "ts tsx mts cts", ".TS")},
     {text_kind::php, TYPE("php", "application/x-php", "code", "PHP script", "php php3 php4 php5 phtml inc", ".PHP")},
     {text_kind::lua, TYPE("lua", "text/x-lua", "code", "Lua script", "lua", ".LUA")},
-    {text_kind::tcl, TYPE("tcl", "text/tcl", "code", "Tcl/Tk script", "tcl tk itcl", nullptr)},
+    {text_kind::tcl, TYPE("tcl", "text/tcl", "code", "Tcl/Tk script", "tcl tk itcl msg", nullptr)},
     {text_kind::expect, TYPE("expect", "text/plain", "code", "Expect script", "exp expect", nullptr)},
     {text_kind::awk, TYPE("awk", "application/x-awk", "code", "awk script", "awk gawk", ".AWK")},
     {text_kind::sed, TYPE("sed", "text/plain", "code", "sed script", "sed", ".SED")},
@@ -199,6 +200,58 @@ constexpr bool rows_in_kind_order() {
 static_assert(rows_in_kind_order(), "one row per text_kind, in the order of the enumeration");
 
 const text_row& row(text_kind kind) { return rows[static_cast<std::size_t>(kind)]; }
+
+// The forms the line cues tell, each with the form a text of it reads as when its own cues are
+// too few: a C++ header of C declarations alone is C, a Vim script of comments plain text. A
+// verdict of the weaker form does not rule the stronger one out. The forms not listed (markup,
+// JSON, armour, first-line forms) are known by exact readers, and a verdict of another form
+// does.
+constexpr std::pair<text_kind, text_kind> weaker_forms[] = {
+    {text_kind::shell, text_kind::plain},      {text_kind::bash, text_kind::shell},
+    {text_kind::zsh, text_kind::shell},        {text_kind::ksh, text_kind::shell},
+    {text_kind::csh, text_kind::plain},        {text_kind::tcsh, text_kind::csh},
+    {text_kind::fish, text_kind::plain},       {text_kind::perl, text_kind::plain},
+    {text_kind::python, text_kind::plain},     {text_kind::ruby, text_kind::plain},
+    {text_kind::javascript, text_kind::plain}, {text_kind::typescript, text_kind::javascript},
+    {text_kind::php, text_kind::plain},        {text_kind::lua, text_kind::plain},
+    {text_kind::tcl, text_kind::plain},        {text_kind::expect, text_kind::tcl},
+    {text_kind::awk, text_kind::plain},        {text_kind::sed, text_kind::plain},
+    {text_kind::makefile, text_kind::plain},   {text_kind::rscript, text_kind::plain},
+    {text_kind::script, text_kind::plain},     {text_kind::batch, text_kind::plain},
+    {text_kind::c, text_kind::plain},          {text_kind::cpp, text_kind::c},
+    {text_kind::csharp, text_kind::plain},     {text_kind::java, text_kind::plain},
+    {text_kind::go, text_kind::plain},         {text_kind::rust, text_kind::plain},
+    {text_kind::pascal, text_kind::plain},     {text_kind::ada, text_kind::plain},
+    {text_kind::fortran, text_kind::plain},    {text_kind::tablegen, text_kind::plain},
+    {text_kind::vim, text_kind::plain},        {text_kind::emacs_lisp, text_kind::plain},
+    {text_kind::css, text_kind::plain},        {text_kind::sql, text_kind::plain},
+    {text_kind::tex, text_kind::plain},        {text_kind::bibtex, text_kind::plain},
+    {text_kind::diff, text_kind::plain},       {text_kind::m4, text_kind::plain},
+    {text_kind::cmake, text_kind::plain},      {text_kind::po, text_kind::plain},
+    {text_kind::troff, text_kind::plain},      {text_kind::man, text_kind::troff},
+    {text_kind::markdown, text_kind::plain},   {text_kind::html, text_kind::plain},
+    {text_kind::yaml, text_kind::plain},       {text_kind::csv, text_kind::plain},
+    {text_kind::tsv, text_kind::plain},        {text_kind::ini, text_kind::plain},
+    {text_kind::desktop, text_kind::ini},      {text_kind::systemd_unit, text_kind::ini},
+    {text_kind::dbus_service, text_kind::ini}, {text_kind::toml, text_kind::plain},
+    {text_kind::nmea, text_kind::plain},       {text_kind::log, text_kind::plain},
+    {text_kind::mbox, text_kind::plain},       {text_kind::email, text_kind::plain},
+    {text_kind::vcard, text_kind::plain},      {text_kind::icalendar, text_kind::plain},
+    {text_kind::srt, text_kind::plain},        {text_kind::vtt, text_kind::plain},
+    {text_kind::passwd, text_kind::plain},     {text_kind::group, text_kind::plain},
+};
+
+const text_row* row_of(const content_type& type) {
+    for (const text_row& r : rows)
+        if (&r.type == &type) return &r;
+    return nullptr;
+}
+
+const text_row* weaker_row(const text_row& r) {
+    for (const auto& [form, weaker] : weaker_forms)
+        if (form == r.kind) return &row(weaker);
+    return nullptr;
+}
 
 constexpr auto type_pointers = [] {
     std::array<const content_type*, std::size(rows)> out{};
@@ -341,3 +394,13 @@ bool classify_text(byte_span window, uint64_t size, content_verdict& out) {
 }
 
 std::span<const content_type* const> text_types() { return type_pointers; }
+
+bool text_form_refines(const content_type& specific, const content_type& general) {
+    const text_row* r = row_of(specific);
+    const text_row* target = row_of(general);
+    if (r == nullptr || target == nullptr || r == target) return false;
+    // The chains are short and end at plain text, which has no weaker form.
+    for (r = weaker_row(*r); r != nullptr; r = weaker_row(*r))
+        if (r == target) return true;
+    return false;
+}
