@@ -137,9 +137,7 @@ bool type_uses_extension(const content_type& type, const char* ext) {
 }
 
 bool refining_type_uses_extension(const content_type& type, const char* ext) {
-    for (const content_type* t : text_types())
-        if (type_uses_extension(*t, ext) && text_form_refines(*t, type)) return true;
-    return false;
+    return refining_text_type_uses_extension(type, ext);
 }
 
 bool some_type_uses_extension(const char* ext) {

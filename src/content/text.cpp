@@ -3,10 +3,15 @@
 // JSON, armour), then the cues of the lines; the first that speaks names the text.
 #include "content/text.h"
 
+#include <algorithm>
 #include <array>
-#include <utility>
+#include <bitset>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/text_cues.h"
 #include "content/text_json.h"
@@ -395,12 +400,59 @@ bool classify_text(byte_span window, uint64_t size, content_verdict& out) {
 
 std::span<const content_type* const> text_types() { return type_pointers; }
 
-bool text_form_refines(const content_type& specific, const content_type& general) {
-    const text_row* r = row_of(specific);
+namespace {
+
+using kind_set = std::bitset<text_kind_count>;
+
+// For each extension, the text forms that use it; for each form, the forms that refine it.
+// Built once: a name is judged against every verdict's refinements by one lookup.
+struct refinement_index {
+    std::vector<std::pair<std::string, kind_set>> users;  // sorted by extension, lower case
+    std::array<kind_set, text_kind_count> refiners{};
+};
+
+const refinement_index& index_of_refinements() {
+    static const refinement_index index = [] {
+        refinement_index out;
+        std::vector<std::pair<std::string, std::size_t>> uses;
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const std::string_view list = rows[i].type.extensions;
+            for (std::size_t at = 0; at < list.size();) {
+                const std::size_t end = std::min(list.find(' ', at), list.size());
+                if (end > at) uses.emplace_back(std::string(list.substr(at, end - at)), i);
+                at = end + 1;
+            }
+            // Each form refines every form along its chain of weaker ones.
+            for (const text_row* r = weaker_row(rows[i]); r != nullptr; r = weaker_row(*r))
+                out.refiners[static_cast<std::size_t>(r->kind)].set(i);
+        }
+        std::sort(uses.begin(), uses.end());
+        for (const auto& [ext, kind] : uses) {
+            if (out.users.empty() || out.users.back().first != ext) out.users.emplace_back(ext, kind_set{});
+            out.users.back().second.set(kind);
+        }
+        return out;
+    }();
+    return index;
+}
+
+}  // namespace
+
+bool refining_text_type_uses_extension(const content_type& general, const char* ext) {
     const text_row* target = row_of(general);
-    if (r == nullptr || target == nullptr || r == target) return false;
-    // The chains are short and end at plain text, which has no weaker form.
-    for (r = weaker_row(*r); r != nullptr; r = weaker_row(*r))
-        if (r == target) return true;
-    return false;
+    if (target == nullptr || ext == nullptr) return false;
+    if (*ext == '.') ++ext;
+    char folded[32];
+    std::size_t n = 0;
+    for (; ext[n] != '\0'; ++n) {
+        if (n >= sizeof folded) return false;  // no form's extension is as long
+        folded[n] = ext[n] >= 'A' && ext[n] <= 'Z' ? static_cast<char>(ext[n] + 32) : ext[n];
+    }
+    const std::string_view key(folded, n);
+    const refinement_index& index = index_of_refinements();
+    const auto found = std::lower_bound(
+        index.users.begin(), index.users.end(), key,
+        [](const auto& entry, std::string_view k) { return std::string_view(entry.first) < k; });
+    if (found == index.users.end() || found->first != key) return false;
+    return (found->second & index.refiners[static_cast<std::size_t>(target->kind)]).any();
 }

@@ -16,7 +16,7 @@ bool classify_text(byte_span window, uint64_t size, content_verdict& out);
 // Every type classify_text may name.
 std::span<const content_type* const> text_types();
 
-// Whether a text of form specific reads as general when its own cues are too few (C++ as C,
-// a Vim script as plain text), so that a verdict of general does not rule specific out. False
-// for the same type, and for types that are not text.
-bool text_form_refines(const content_type& specific, const content_type& general);
+// Whether ext (with or without its dot, any case) is one a text form uses that reads as general
+// when its own cues are too few (C++ as C, a Vim script as plain text), so that a verdict of
+// general does not rule it out.
+bool refining_text_type_uses_extension(const content_type& general, const char* ext);
