@@ -4,6 +4,7 @@ Nothing here runs a program or reads a file but what it is handed."""
 
 import collections
 import json
+import os
 import statistics
 
 from mime_db import OCTET_STREAM
@@ -198,8 +199,20 @@ def sample_figures(paths, morvi, file_mimes, gio_mimes, db):
     for p in paths:
         if file_mimes.get(p) and not morvi_names(morvi.get(p)):
             unnamed[db.canonical(file_mimes[p])].append(p)
+    # A system's files are named as their packages made them, so a name morvi calls another
+    # type's is a misnamed file or a verdict that fell short.
+    extension = {True: 0, False: 0, None: 0}
+    misnamed = collections.defaultdict(list)
+    for p in paths:
+        v = morvi.get(p)
+        if v is None or not v.has_content:
+            continue
+        extension[v.extension_agrees] = extension.get(v.extension_agrees, 0) + 1
+        if v.extension_agrees is False:
+            misnamed[(v.label, os.path.splitext(p)[1].lower())].append(p)
     return {"files": n, "named": named, "agreement": agreement, "disagreements": ranked(disagree),
-            "related": ranked(related), "unnamed_by_morvi": ranked(unnamed)}
+            "related": ranked(related), "unnamed_by_morvi": ranked(unnamed),
+            "extension": extension, "misnamed": ranked(misnamed)}
 
 
 def morvi_judged_right(verdict):

@@ -299,6 +299,9 @@ def test_sample_figures():
     assert f["unnamed_by_morvi"] == [("text/plain", 1, "/d")]
     assert f["agreement"]["gio"] == {"both": 1, "same": 0, "related": 1}
     assert f["related"] == [(("text/plain", "text/x-python"), 1, "/a")]
+    # None of these reports says whether its name agrees.
+    assert f["extension"] == {True: 0, False: 0, None: 6}
+    assert f["misnamed"] == []
     # A group counts with the same types only where its verdict names morvi the right side.
     assert report.judged_agreement(f, {}) == (1, 4)
     assert report.judged_agreement(f, {("text/plain", "text/x-python"): "file: a script"}) == (1, 4)
@@ -356,3 +359,19 @@ def test_speed_lists_give_both_tools_the_same_files(tmp_path):
     assert count == len(kept)
     assert open(nul, "rb").read().split(b"\0")[:-1] == [os.fsencode(p) for p in kept]
     assert open(txt, "rb").read().splitlines() == [os.fsencode(p) for p in kept]
+
+
+def test_sample_names_that_disagree():
+    db = mime_db.MimeDb()
+    v = report.parse_morvi_line
+
+    def m(agrees, label="text"):
+        return v(json.dumps({"file": "x", "identified": False,
+                             "content": {"label": label, "mime": "text/plain", "extension_agrees": agrees}}))
+    paths = ["/a.txt", "/b.mod", "/c.mod", "/d", "/e.png"]
+    morvi = {"/a.txt": m(True), "/b.mod": m(False), "/c.mod": m(False), "/d": m(None),
+             "/e.png": v(json.dumps({"file": "x", "identified": True}))}
+    f = report.sample_figures(paths, morvi, {}, {}, db)
+    # A report without a content member is not counted.
+    assert f["extension"] == {True: 1, False: 2, None: 1}
+    assert f["misnamed"] == [(("text", ".mod"), 2, "/b.mod")]
