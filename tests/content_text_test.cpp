@@ -789,6 +789,27 @@ TEST(ContentText, LookalikesStayPlain) {
     for (const auto& [name, text] : cases) EXPECT_EQ(classify(text).label, "text") << name;
 }
 
+// A reStructuredText page's literal blocks hold examples of code, not the page's own; a program
+// whose docstrings hold such blocks stays the program.
+TEST(ContentText, ReStructuredTextExamplesAreNoCode) {
+    const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+        {"cmake help page", "include_guard\n-------------\n\n.. versionadded:: 3.10\n\nProvides an include guard.\n\n"
+                            ".. code-block:: cmake\n\n  include_guard([DIRECTORY|GLOBAL])\n  if(X)\n    set(Y 1)\n  endif()\n"
+                            "  add_library(foo STATIC foo.c)\n\nSets up an include guard for the current file.\n",
+         "text"},
+        {"python example after ::", "Using it\n========\n\n.. note:: Read this first.\n\nImport it so::\n\n"
+                                    "    import os\n    from x import y\n\n    def main():\n        return y(os.sep)\n\n"
+                                    "    class Frob(object):\n        pass\n\nThat is all.\n",
+         "text"},
+        {"python with a literal block in its docstring",
+         "import os\nimport sys\n\n\ndef frob(x):\n    \"\"\"Frob it.\n\n    .. note:: Slow.\n\n    Example::\n\n"
+         "        frob(1)\n    \"\"\"\n    return x\n\n\ndef main():\n    frob(sys.argv)\n\n\n"
+         "if __name__ == \"__main__\":\n    main()\n",
+         "python"},
+    };
+    for (const auto& [name, text, label] : cases) EXPECT_EQ(classify(text).label, label) << name;
+}
+
 // What borrows C#'s words stays what it is: C++ with using declarations, Java with its package
 // line, and Tcl, whose namespaces hold version numbers.
 TEST(ContentText, CSharpLookalikes) {

@@ -343,6 +343,10 @@ struct context {
     // Inside a CMake command's quoted argument, which holds C or shell for the compilers it
     // tries rather than the file's own code.
     bool in_cmake_string = false;
+    // Inside a reStructuredText literal block (the indented lines after a "::"), whose code is
+    // an example, not the file; it ends at the first line indented no deeper than its opening.
+    bool in_literal = false;
+    uint64_t literal_indent = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1344,8 +1348,10 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
             ctx.previous_blank = false;
             continue;
         }
+        if (ctx.in_literal && v.indent <= ctx.literal_indent) ctx.in_literal = false;
+        const bool in_literal = ctx.in_literal;
         if (code_fence(t)) ctx.in_fence = !ctx.in_fence;
-        if (ctx.in_fence) {
+        if (ctx.in_fence || in_literal) {
         } else if (starts(t, "/*")) {
             ++k.block_comment;
             ctx.in_block_comment = !v.has("*/");
@@ -1362,8 +1368,17 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         const bool hash_comment = v.first == '#';
         if (hash_comment) ++k.comment;
         documents(v, ctx, k);
-        build_files(v, ctx, k);
-        if (!hash_comment) structured(v, ctx, k);
+        if (!in_literal) {
+            build_files(v, ctx, k);
+            if (!hash_comment) structured(v, ctx, k);
+        }
+        // A literal block opens after a paragraph or directive that ends in "::", and after a
+        // directive of code; in a reStructuredText document only, not in a program's strings.
+        if (!in_literal && !ctx.in_string && v.last == ':' && k.rst > 0 && ends(t, "::"))
+            ctx.in_literal = true, ctx.literal_indent = v.indent;
+        else if (!in_literal && !ctx.in_string && v.first == '.' &&
+                 (starts(t, ".. code-block::") || starts(t, ".. code::") || starts(t, ".. sourcecode::")))
+            ctx.in_literal = true, ctx.literal_indent = v.indent;
         ctx.previous = line;
         ctx.previous_blank = false;
     }
