@@ -123,12 +123,13 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
 
 // The name disagrees only where it says the file is something the content rules out: a weaker
 // verdict (plain text, C) does not rule out the forms that read as it without their cues, a name
-// that says only "text" fits every text, and a backup's or template's suffix is judged by the
-// extension it wraps.
+// that says only "text" fits every text, and a backup's or template's suffix, or a version's
+// number, is judged by the extension before it.
 TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
     const bytes prose = text("A note of a few words.\nAnd a second line of them.\n");
     const bytes python = text("import os\n\ndef main():\n    pass\n");
     const bytes header = text("#ifndef X_H\n#define X_H\nint f(void);\nstatic int g(int a) { return a; }\n#endif\n");
+    const bytes library = elf_of({.type = 3, .dynamic = true, .soname = true});
     struct fit_case {
         const char* name;
         const bytes& content;
@@ -150,6 +151,14 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         {"polkitd.xml.old", text("<?xml version=\"1.0\"?>\n<config/>\n"), "xml", extension_fit::agrees},
         {"exit.target", text("#  This file is part of systemd.\n\n[Unit]\nDescription=Exit the Session\n"),
          "systemd-unit", extension_fit::agrees},
+        // A version's numbers say nothing of the type; ".1" is still a manual page's own.
+        {"libz.so.1.2.13", library, "elf-shared", extension_fit::agrees},
+        {"libz.so.1", library, "elf-shared", extension_fit::agrees},
+        {"tool.2", library, "elf-shared", extension_fit::none},
+        {"ls.1", text(".TH LS 1\n.SH NAME\nls \\- list\n.SH SYNOPSIS\n.B ls\n"), "man", extension_fit::agrees},
+        // Names that say only "bytes" or "data" fit every binary file.
+        {"soffice.bin", library, "elf-shared", extension_fit::agrees},
+        {"ecg.dat", png_bytes(), "png", extension_fit::agrees},
     };
     for (const fit_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -103,10 +104,21 @@ bool wrapper_suffix(const char* ext) {
     return false;
 }
 
-// Extensions that say no more of a file than that it is text, which is true of every text.
-bool generic_text_extension(const char* ext) {
-    static constexpr std::string_view generic[] = {".txt", ".text", ".conf", ".cfg", ".cnf", ".config"};
-    for (std::string_view g : generic)
+// A version's number ("libz.so.1.2.13"), which says nothing of the type either.
+bool number_suffix(std::string_view ext) {
+    if (ext.size() < 2) return false;
+    for (char c : ext.substr(1))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Extensions that say no more of a file than that it is text, which is true of every text, or
+// that it holds data or bytes, which is true of every binary file.
+bool generic_extension(const char* ext, bool text) {
+    static constexpr std::string_view of_text[] = {".txt", ".text", ".conf", ".cfg", ".cnf", ".config", ".dat"};
+    static constexpr std::string_view of_binary[] = {".dat", ".bin"};
+    using list = std::span<const std::string_view>;
+    for (std::string_view g : text ? list(of_text) : list(of_binary))
         if (ext_equal_nocase(ext, g.data())) return true;
     return false;
 }
@@ -123,8 +135,7 @@ extension_fit fit_of(const content_verdict& verdict, const char* ext) {
     const content_type& type = *verdict.type;
     if (type_uses_extension(type, ext) || ext_equal_nocase(type.catalogue_ext, ext)) return extension_fit::agrees;
     if (refining_type_uses_extension(type, ext)) return extension_fit::agrees;
-    const bool text = verdict.encoding != nullptr;
-    if (text && generic_text_extension(ext)) return extension_fit::agrees;
+    if (generic_extension(ext, verdict.encoding != nullptr)) return extension_fit::agrees;
     if (some_type_uses_extension(ext)) return extension_fit::disagrees;
     const format_entry* entry = first_entry_with_extension(ext);
     if (entry == nullptr) return extension_fit::none;
@@ -140,15 +151,19 @@ extension_fit fit_of_extension(const content_verdict& verdict, const char* path)
     // An empty file may be of any type its name says.
     if (std::strcmp(verdict.type->label, "empty") == 0) return extension_fit::none;
     const extension_fit fit = fit_of(verdict, ext);
-    if (fit == extension_fit::agrees || !wrapper_suffix(ext)) return fit;
-    // A wrapped name is judged by the extension it wraps, and says nothing without one.
-    const std::string_view name(path, static_cast<std::size_t>(ext - path));
-    const std::size_t slash = name.find_last_of('/');
-    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    const std::size_t dot = base.find_last_of('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return extension_fit::none;
-    const std::string inner(base.substr(dot));
-    return fit_of(verdict, inner.c_str());
+    if (fit == extension_fit::agrees || !(wrapper_suffix(ext) || number_suffix(ext))) return fit;
+    // A wrapped or versioned name is judged by the extension before its suffixes, and says
+    // nothing without one.
+    std::string_view base(path, static_cast<std::size_t>(ext - path));
+    if (const std::size_t slash = base.find_last_of('/'); slash != std::string_view::npos)
+        base.remove_prefix(slash + 1);
+    for (;;) {
+        const std::size_t dot = base.find_last_of('.');
+        if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return extension_fit::none;
+        const std::string inner(base.substr(dot));
+        if (!wrapper_suffix(inner.c_str()) && !number_suffix(inner)) return fit_of(verdict, inner.c_str());
+        base = base.substr(0, dot);
+    }
 }
 
 void judge_content(const input_file& file, byte_span window, uint64_t size, const char* path,
