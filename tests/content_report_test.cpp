@@ -130,6 +130,8 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
     const bytes python = text("import os\n\ndef main():\n    pass\n");
     const bytes header = text("#ifndef X_H\n#define X_H\nint f(void);\nstatic int g(int a) { return a; }\n#endif\n");
     const bytes library = elf_of({.type = 3, .dynamic = true, .soname = true});
+    const bytes png = png_bytes();
+    const bytes mp4 = ftyp_file("isom", "isomiso2mp41");
     struct fit_case {
         const char* name;
         const bytes& content;
@@ -143,7 +145,7 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         {"song.mod", prose, "text", extension_fit::disagrees},    // a tracker module's or a DTD's
         {"example.txt", python, "python", extension_fit::agrees},
         {"lit.cfg", python, "python", extension_fit::agrees},
-        {"example.txt", png_bytes(), "png", extension_fit::disagrees},
+        {"example.txt", png, "png", extension_fit::disagrees},
         {"tool.py.in", python, "python", extension_fit::agrees},
         {"setup.c.in", python, "python", extension_fit::disagrees},
         {"Defaults.pm.sample", text("#!/usr/bin/perl\nuse strict;\n"), "perl", extension_fit::agrees},
@@ -158,7 +160,9 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         {"ls.1", text(".TH LS 1\n.SH NAME\nls \\- list\n.SH SYNOPSIS\n.B ls\n"), "man", extension_fit::agrees},
         // Names that say only "bytes" or "data" fit every binary file.
         {"soffice.bin", library, "elf-shared", extension_fit::agrees},
-        {"ecg.dat", png_bytes(), "png", extension_fit::agrees},
+        {"ecg.dat", png, "png", extension_fit::agrees},
+        // F4V is Flash's MP4, as the shared database says.
+        {"clip.f4v", mp4, "mp4", extension_fit::agrees},
     };
     for (const fit_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,6 +67,8 @@ const std::vector<form_case>& form_cases() {
         {"make -f", "#!/usr/bin/make -f\nall:\n\ttrue\n", "makefile", "text/x-makefile",
          "makefile script, ASCII text executable"},
         {"wish", "#!/usr/bin/wish\nputs 1\n", "tcl", "text/tcl", "Tcl/Tk script, ASCII text executable"},
+        {"pwsh", "#!/usr/bin/env pwsh\nWrite-Output 1\n", "powershell", "text/plain",
+         "PowerShell script, ASCII text executable"},
         {"unknown interpreter", "#!/opt/bin/frob -q\nx\n", "script", "text/plain",
          "a /opt/bin/frob -q script, ASCII text executable"},
         {"unknown through env", "#!/usr/bin/env frob\nx\n", "script", "text/plain",

@@ -183,7 +183,7 @@ inline constexpr content_type binary_type_table[] = {
     {"tracker-xm", "audio/x-xm", "audio", "Fasttracker II module sound data", "xm", ".XM"},
     {"tracker-s3m", "audio/x-s3m", "audio", "ScreamTracker III Module sound data", "s3m", ".S3M"},
     // Video
-    {"mp4", "video/mp4", "video", "ISO Media, MP4 Base Media", "mp4 m4v mp4v mpg4", ".MP4"},
+    {"mp4", "video/mp4", "video", "ISO Media, MP4 Base Media", "mp4 m4v mp4v mpg4 f4v", ".MP4"},
     {"m4v", "video/mp4", "video", "ISO Media, Apple iTunes Video (.M4V) Video", "m4v mp4", ".M4V"},
     {"mov", "video/quicktime", "video", "ISO Media, Apple QuickTime movie", "mov qt moov", ".MOV"},
     {"3gp", "video/3gpp", "video", "ISO Media, MPEG v4 system, 3GPP", "3gp 3gpp 3ga", ".3GP"},

@@ -73,6 +73,8 @@ constexpr text_row rows[] = {
     {text_kind::sed, TYPE("sed", "text/plain", "code", "sed script", "sed", ".SED")},
     {text_kind::makefile, TYPE("makefile", "text/x-makefile", "code", "makefile script", "mk mak make am in makefile gnumakefile", nullptr)},
     {text_kind::rscript, TYPE("r", "text/plain", "code", "R script", "r", ".R")},
+    // No database names PowerShell's scripts; file(1) says text/plain.
+    {text_kind::powershell, TYPE("powershell", "text/plain", "code", "PowerShell script", "ps1 psm1 psd1", ".PS1")},
     {text_kind::script, TYPE("script", "text/plain", "code", "script", "", nullptr)},
     // No database names batch files; file(1) says text/x-msdos-batch.
     {text_kind::batch, TYPE("batch", "text/x-msdos-batch", "code", "DOS batch file", "bat cmd btm", ".BAT")},
@@ -222,6 +224,7 @@ constexpr std::pair<text_kind, text_kind> weaker_forms[] = {
     {text_kind::tcl, text_kind::plain},        {text_kind::expect, text_kind::tcl},
     {text_kind::awk, text_kind::plain},        {text_kind::sed, text_kind::plain},
     {text_kind::makefile, text_kind::plain},   {text_kind::rscript, text_kind::plain},
+    {text_kind::powershell, text_kind::plain},
     {text_kind::script, text_kind::plain},     {text_kind::batch, text_kind::plain},
     {text_kind::c, text_kind::plain},          {text_kind::cpp, text_kind::c},
     {text_kind::csharp, text_kind::plain},     {text_kind::java, text_kind::plain},

@@ -9,7 +9,7 @@ enum class text_kind : uint8_t {
     plain, empty,
     // scripts by their interpreter, and source code by its cues
     shell, bash, zsh, ksh, csh, tcsh, fish, perl, python, ruby, javascript, typescript, php,
-    lua, tcl, expect, awk, sed, makefile, rscript, script, batch,
+    lua, tcl, expect, awk, sed, makefile, rscript, powershell, script, batch,
     c, cpp, csharp, java, go, rust, pascal, ada, fortran, tablegen, vim, emacs_lisp, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
     // markup
     html, xhtml, xml, svg, rss, atom, kml, gpx, plist, xslt, xsd, xmp, docbook, smil, mathml,

@@ -36,6 +36,7 @@ constexpr interpreter interpreters[] = {
     {"make", text_kind::makefile, nullptr}, {"gmake", text_kind::makefile, nullptr},
     {"sed", text_kind::sed, nullptr},       {"gsed", text_kind::sed, nullptr},
     {"Rscript", text_kind::rscript, nullptr}, {"R", text_kind::rscript, nullptr},
+    {"pwsh", text_kind::powershell, nullptr}, {"powershell", text_kind::powershell, nullptr},
 };
 
 byte_span next_word(byte_span s, uint64_t& pos) {
