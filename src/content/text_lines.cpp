@@ -1072,6 +1072,7 @@ void documents(const line_view& v, const context& ctx, cues& k) {
 }
 
 void build_files(const line_view& v, context& ctx, cues& k) {
+    if (ctx.in_literal) return;
     const byte_span line = v.line, t = v.t;
     // Makefiles
     if (at(line, 0) == '\t') {
@@ -1161,6 +1162,7 @@ void build_files(const line_view& v, context& ctx, cues& k) {
 }
 
 void structured(const line_view& v, context& ctx, cues& k) {
+    if (ctx.in_literal) return;
     const byte_span t = v.t;
     const uint64_t indent = v.indent;
     // YAML
@@ -1280,6 +1282,17 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
 
 // Out of line, so that the compiler inlines the per-line readers into the loop rather than the
 // loop into the decisions.
+// A literal block opens after a paragraph or directive that ends in "::", and after a directive
+// of code; in a reStructuredText document only, not in a program's strings.
+[[gnu::noinline]] void open_literal(const line_view& v, context& ctx) {
+    const byte_span t = v.t;
+    if ((v.last == ':' && ends(t, "::")) ||
+        (v.first == '.' && (starts(t, ".. code-block::") || starts(t, ".. code::") || starts(t, ".. sourcecode::")))) {
+        ctx.in_literal = true;
+        ctx.literal_indent = v.indent;
+    }
+}
+
 [[gnu::noinline]] void walk(byte_span body, bool cut, cues& k) {
     line_walker lines(body);
     byte_span raw;
@@ -1348,7 +1361,8 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
             ctx.previous_blank = false;
             continue;
         }
-        if (ctx.in_literal && v.indent <= ctx.literal_indent) ctx.in_literal = false;
+        if (ctx.in_literal && v.indent <= ctx.literal_indent) [[unlikely]]
+            ctx.in_literal = false;
         const bool in_literal = ctx.in_literal;
         if (code_fence(t)) ctx.in_fence = !ctx.in_fence;
         if (ctx.in_fence || in_literal) {
@@ -1368,17 +1382,11 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         const bool hash_comment = v.first == '#';
         if (hash_comment) ++k.comment;
         documents(v, ctx, k);
-        if (!in_literal) {
-            build_files(v, ctx, k);
-            if (!hash_comment) structured(v, ctx, k);
-        }
-        // A literal block opens after a paragraph or directive that ends in "::", and after a
-        // directive of code; in a reStructuredText document only, not in a program's strings.
-        if (!in_literal && !ctx.in_string && v.last == ':' && k.rst > 0 && ends(t, "::"))
-            ctx.in_literal = true, ctx.literal_indent = v.indent;
-        else if (!in_literal && !ctx.in_string && v.first == '.' &&
-                 (starts(t, ".. code-block::") || starts(t, ".. code::") || starts(t, ".. sourcecode::")))
-            ctx.in_literal = true, ctx.literal_indent = v.indent;
+        // Neither reads a line of a literal block.
+        build_files(v, ctx, k);
+        if (!hash_comment) structured(v, ctx, k);
+        // Only a page with a directive (which documents() has counted) opens one.
+        if (k.rst > 0 && !in_literal && !ctx.in_string) open_literal(v, ctx);
         ctx.previous = line;
         ctx.previous_blank = false;
     }
