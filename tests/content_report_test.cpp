@@ -157,6 +157,7 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         {"libz.so.1.2.13", library, "elf-shared", extension_fit::agrees},
         {"libz.so.1", library, "elf-shared", extension_fit::agrees},
         {"tool.2", library, "elf-shared", extension_fit::none},
+        {"libz.so.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1", library, "elf-shared", extension_fit::none},
         {"ls.1", text(".TH LS 1\n.SH NAME\nls \\- list\n.SH SYNOPSIS\n.B ls\n"), "man", extension_fit::agrees},
         // Names that say only "bytes" or "data" fit every binary file.
         {"soffice.bin", library, "elf-shared", extension_fit::agrees},

@@ -153,17 +153,18 @@ extension_fit fit_of_extension(const content_verdict& verdict, const char* path)
     const extension_fit fit = fit_of(verdict, ext);
     if (fit == extension_fit::agrees || !(wrapper_suffix(ext) || number_suffix(ext))) return fit;
     // A wrapped or versioned name is judged by the extension before its suffixes, and says
-    // nothing without one.
+    // nothing without one. A name of more suffixes than any version has says nothing either.
     std::string_view base(path, static_cast<std::size_t>(ext - path));
     if (const std::size_t slash = base.find_last_of('/'); slash != std::string_view::npos)
         base.remove_prefix(slash + 1);
-    for (;;) {
+    for (unsigned suffixes = 1; suffixes < 16; ++suffixes) {
         const std::size_t dot = base.find_last_of('.');
         if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return extension_fit::none;
         const std::string inner(base.substr(dot));
         if (!wrapper_suffix(inner.c_str()) && !number_suffix(inner)) return fit_of(verdict, inner.c_str());
         base = base.substr(0, dot);
     }
+    return extension_fit::none;
 }
 
 void judge_content(const input_file& file, byte_span window, uint64_t size, const char* path,
