@@ -101,6 +101,13 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
          ".CPP", "extension", nullptr, extension_fit::agrees},
         {"plain text named .rexx", text("A note of a few words.\nAnd a second line of them.\n"), "check.rexx",
          ".REXX", "extension", nullptr, extension_fit::agrees},
+        // The catalogue names few dialects: one it lacks is its family's entry, not the first
+        // that shares the signature (ChemDraw's, for "<?xml").
+        {"SVG named .svg",
+         text("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>\n"),
+         "icon.svg", ".XML", "content", ".CDXML", extension_fit::agrees},
+        {"systemd unit named .target", text("#  Part of systemd.\n\n[Unit]\nDescription=Exit the Session\n"),
+         "exit.target", ".INI", "content", nullptr, extension_fit::agrees},
         {"plain text named .lm, an entry of unknown kind",
          text("A note of a few words.\nAnd a second line of them.\n"), "model.lm", ".TXT", "content", ".LM",
          extension_fit::none},

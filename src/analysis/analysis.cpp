@@ -229,7 +229,7 @@ judged_identification identify_content(const input_file& file, byte_span window,
                                                     refining_type_uses_extension(*type, id.format->ext) ||
                                                     plain_named_as_text(*type, *id.format));
     if (named && name_fits && !text_as_binary) return out;
-    const format_entry* entry = entry_for_content(type->catalogue_ext, window, id);
+    const format_entry* entry = entry_for_content(catalogue_ext_for(*type), window, id);
     if (entry == nullptr || entry == id.format) return out;
     // The format follows the verdict; the catalogue's own choice stays among the candidates.
     identification& chosen = out.id;

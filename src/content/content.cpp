@@ -136,6 +136,8 @@ bool type_uses_extension(const content_type& type, const char* ext) {
     return false;
 }
 
+const char* catalogue_ext_for(const content_type& type) { return text_catalogue_ext(type); }
+
 bool refining_type_uses_extension(const content_type& type, const char* ext) {
     return refining_text_type_uses_extension(type, ext);
 }

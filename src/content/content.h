@@ -53,6 +53,10 @@ bool verdict_names(const content_verdict& verdict);
 // another type than the verdict's.
 std::span<const content_type* const> content_types();
 
+// The extension of the catalogue entry a verdict of the type is reported as: its own, or for a
+// dialect the catalogue does not name, its family's (XML for SVG); null when there is none.
+const char* catalogue_ext_for(const content_type& type);
+
 // Whether ext (with or without its dot, any case) is one the type uses.
 bool type_uses_extension(const content_type& type, const char* ext);
 // Whether ext (the same forms) is one that any type uses.

@@ -106,9 +106,9 @@ constexpr text_row rows[] = {
     {text_kind::markdown, TYPE("markdown", "text/markdown", "document", "Markdown document", "md markdown mkd mdown mdwn txt", ".MD")},
 
     {text_kind::html, TYPE("html", "text/html", "document", "HTML document", "html htm shtml xhtml xht tmpl tpl php asp aspx jsp", ".HTML")},
-    {text_kind::xhtml, TYPE("xhtml", "application/xhtml+xml", "document", "XHTML document", "xhtml xht html htm", nullptr)},
+    {text_kind::xhtml, TYPE("xhtml", "application/xhtml+xml", "document", "XHTML document", "xhtml xht html htm xml", nullptr)},
     {text_kind::xml, TYPE("xml", "application/xml", "text", "XML 1.0 document", XML_EXTS, ".XML")},
-    {text_kind::svg, TYPE("svg", "image/svg+xml", "image", "SVG Scalable Vector Graphics image", "svg", nullptr), true},
+    {text_kind::svg, TYPE("svg", "image/svg+xml", "image", "SVG Scalable Vector Graphics image", "svg xml", nullptr), true},
     {text_kind::rss, TYPE("rss", "application/rss+xml", "text", "RSS feed, XML document", "rss xml", nullptr)},
     {text_kind::atom, TYPE("atom", "application/atom+xml", "text", "Atom feed, XML document", "atom xml", nullptr)},
     {text_kind::kml, TYPE("kml", "application/vnd.google-earth.kml+xml", "text", "KML geographic data, XML document", "kml xml", ".KML")},
@@ -440,6 +440,19 @@ const refinement_index& index_of_refinements() {
 }
 
 }  // namespace
+
+const char* text_catalogue_ext(const content_type& type) {
+    const text_row* r = row_of(type);
+    if (r == nullptr || r->type.catalogue_ext != nullptr) return type.catalogue_ext;
+    // The catalogue names few dialects: one of XML is reported as XML, one of INI as INI, rather
+    // than as whatever else shares their signature (ChemDraw's CDXML opens with "<?xml" too).
+    const auto kind = static_cast<std::size_t>(r->kind);
+    if (kind > static_cast<std::size_t>(text_kind::html) && kind <= static_cast<std::size_t>(text_kind::odf_drawing))
+        return row(text_kind::xml).type.catalogue_ext;
+    if (r->kind == text_kind::desktop || r->kind == text_kind::systemd_unit || r->kind == text_kind::dbus_service)
+        return row(text_kind::ini).type.catalogue_ext;
+    return nullptr;
+}
 
 bool refining_text_type_uses_extension(const content_type& general, const char* ext) {
     const text_row* target = row_of(general);

@@ -20,3 +20,7 @@ std::span<const content_type* const> text_types();
 // when its own cues are too few (C++ as C, a Vim script as plain text), so that a verdict of
 // general does not rule it out.
 bool refining_text_type_uses_extension(const content_type& general, const char* ext);
+
+// The extension of the catalogue entry a text of the type is reported as: the type's own, else
+// its family's (XML for an XML dialect, INI for a systemd unit); null when neither has one.
+const char* text_catalogue_ext(const content_type& type);
