@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <strings.h>
 #include <vector>
 
 #include "content/binary_types.h"
@@ -123,15 +122,22 @@ bool verdict_names(const content_verdict& verdict) {
 
 bool type_uses_extension(const content_type& type, const char* ext) {
     if (ext == nullptr || type.extensions == nullptr) return false;
+    if (const int text = text_type_uses_extension(type, ext); text >= 0) return text == 1;
     if (*ext == '.') ++ext;
-    const std::size_t n = std::strlen(ext);
+    // The lists are lower case; the extension is folded once and compared a word at a time.
+    char folded[32];
+    std::size_t n = 0;
+    for (; ext[n] != '\0'; ++n) {
+        if (n >= sizeof folded) return false;  // no type's extension is as long
+        folded[n] = lower_ascii(ext[n]);
+    }
     if (n == 0) return false;
     for (const char* p = type.extensions; *p != '\0';) {
-        const char* end = std::strchr(p, ' ');
-        const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - p) : std::strlen(p);
-        if (length == n && ::strncasecmp(p, ext, n) == 0) return true;
-        if (end == nullptr) break;
-        p = end + 1;
+        std::size_t i = 0;
+        while (i < n && p[i] == folded[i]) ++i;
+        if (i == n && (p[i] == ' ' || p[i] == '\0')) return true;
+        while (*p != ' ' && *p != '\0') ++p;
+        while (*p == ' ') ++p;
     }
     return false;
 }

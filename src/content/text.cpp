@@ -439,6 +439,25 @@ const refinement_index& index_of_refinements() {
     return index;
 }
 
+// The text forms that use ext (with or without its dot, any case); none for an extension no
+// form uses.
+kind_set users_of(const char* ext) {
+    if (ext == nullptr) return {};
+    if (*ext == '.') ++ext;
+    char folded[32];
+    std::size_t n = 0;
+    for (; ext[n] != '\0'; ++n) {
+        if (n >= sizeof folded) return {};  // no form's extension is as long
+        folded[n] = ext[n] >= 'A' && ext[n] <= 'Z' ? static_cast<char>(ext[n] + 32) : ext[n];
+    }
+    const std::string_view key(folded, n);
+    const refinement_index& index = index_of_refinements();
+    const auto found = std::lower_bound(
+        index.users.begin(), index.users.end(), key,
+        [](const auto& entry, std::string_view k) { return std::string_view(entry.first) < k; });
+    return found != index.users.end() && found->first == key ? found->second : kind_set{};
+}
+
 }  // namespace
 
 const char* text_catalogue_ext(const content_type& type) {
@@ -456,19 +475,12 @@ const char* text_catalogue_ext(const content_type& type) {
 
 bool refining_text_type_uses_extension(const content_type& general, const char* ext) {
     const text_row* target = row_of(general);
-    if (target == nullptr || ext == nullptr) return false;
-    if (*ext == '.') ++ext;
-    char folded[32];
-    std::size_t n = 0;
-    for (; ext[n] != '\0'; ++n) {
-        if (n >= sizeof folded) return false;  // no form's extension is as long
-        folded[n] = ext[n] >= 'A' && ext[n] <= 'Z' ? static_cast<char>(ext[n] + 32) : ext[n];
-    }
-    const std::string_view key(folded, n);
-    const refinement_index& index = index_of_refinements();
-    const auto found = std::lower_bound(
-        index.users.begin(), index.users.end(), key,
-        [](const auto& entry, std::string_view k) { return std::string_view(entry.first) < k; });
-    if (found == index.users.end() || found->first != key) return false;
-    return (found->second & index.refiners[static_cast<std::size_t>(target->kind)]).any();
+    if (target == nullptr) return false;
+    return (users_of(ext) & index_of_refinements().refiners[static_cast<std::size_t>(target->kind)]).any();
+}
+
+int text_type_uses_extension(const content_type& type, const char* ext) {
+    const text_row* r = row_of(type);
+    if (r == nullptr) return -1;
+    return users_of(ext).test(static_cast<std::size_t>(r->kind)) ? 1 : 0;
 }

@@ -24,3 +24,7 @@ bool refining_text_type_uses_extension(const content_type& general, const char* 
 // The extension of the catalogue entry a text of the type is reported as: the type's own, else
 // its family's (XML for an XML dialect, INI for a systemd unit); null when neither has one.
 const char* text_catalogue_ext(const content_type& type);
+
+// Whether ext (the same forms) is one a text type uses: 1 or 0, and -1 when type is no text
+// type. One lookup, where the type's own list may be long.
+int text_type_uses_extension(const content_type& type, const char* ext);
