@@ -180,6 +180,12 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         EXPECT_EQ(j.report.extension, c.fit);
         free_report(&j.report);
     }
+    // The text report names the suffix that was judged, not the version after it.
+    judged j = analyse(png, "icon.so.1");
+    EXPECT_EQ(j.report.extension, extension_fit::disagrees);
+    EXPECT_NE(text_of(j.report).find("(image/png); its extension .so is another type's\n"), std::string::npos)
+        << text_of(j.report);
+    free_report(&j.report);
 }
 
 // Without judging the content, the report is the catalogue's alone, whatever the bytes are.

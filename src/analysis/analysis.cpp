@@ -153,18 +153,9 @@ extension_fit fit_of_extension(const content_verdict& verdict, const char* path)
     const extension_fit fit = fit_of(verdict, ext);
     if (fit == extension_fit::agrees || !(wrapper_suffix(ext) || number_suffix(ext))) return fit;
     // A wrapped or versioned name is judged by the extension before its suffixes, and says
-    // nothing without one. A name of more suffixes than any version has says nothing either.
-    std::string_view base(path, static_cast<std::size_t>(ext - path));
-    if (const std::size_t slash = base.find_last_of('/'); slash != std::string_view::npos)
-        base.remove_prefix(slash + 1);
-    for (unsigned suffixes = 1; suffixes < 16; ++suffixes) {
-        const std::size_t dot = base.find_last_of('.');
-        if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return extension_fit::none;
-        const std::string inner(base.substr(dot));
-        if (!wrapper_suffix(inner.c_str()) && !number_suffix(inner)) return fit_of(verdict, inner.c_str());
-        base = base.substr(0, dot);
-    }
-    return extension_fit::none;
+    // nothing without one.
+    const std::string_view inner = judged_extension(path);
+    return inner.empty() ? extension_fit::none : fit_of(verdict, std::string(inner).c_str());
 }
 
 void judge_content(const input_file& file, byte_span window, uint64_t size, const char* path,
@@ -241,6 +232,23 @@ judged_identification identify_content(const input_file& file, byte_span window,
     for (int i = 0; i < id.candidate_count && chosen.candidate_count < max_candidates; ++i)
         if (id.candidates[i] != entry) chosen.candidates[chosen.candidate_count++] = id.candidates[i];
     return out;
+}
+
+std::string_view judged_extension(const char* path) {
+    const char* ext = file_extension(path);
+    if (ext[0] == '\0' || !(wrapper_suffix(ext) || number_suffix(ext))) return ext;
+    std::string_view base(path, static_cast<std::size_t>(ext - path));
+    if (const std::size_t slash = base.find_last_of('/'); slash != std::string_view::npos)
+        base.remove_prefix(slash + 1);
+    // A name of more suffixes than any version has says nothing.
+    for (unsigned suffixes = 1; suffixes < 16; ++suffixes) {
+        const std::size_t dot = base.find_last_of('.');
+        if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) return {};
+        const std::string_view inner = base.substr(dot);
+        if (!wrapper_suffix(std::string(inner).c_str()) && !number_suffix(inner)) return inner;
+        base = base.substr(0, dot);
+    }
+    return {};
 }
 
 analysis_status identify_buffer(byte_span window, const char* path, int64_t size,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "base/bytes.h"
 #include "base/input.h"
@@ -88,6 +89,10 @@ struct judged_identification {
 };
 judged_identification identify_content(const input_file& file, byte_span window, uint64_t size,
                                        const char* path, const identification& id);
+// The suffix of the path's name that a verdict is judged against when its last suffix only
+// wraps the name or numbers a version: ".pm" of "Defaults.pm.sample", ".so" of
+// "libz.so.1.2.13". The last suffix where it is neither; empty where no other suffix stands.
+std::string_view judged_extension(const char* path);
 
 // The report of a file that could not be read, with the errno that says why.
 void unreadable_report(const char* path, int error_number, file_report* report);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/text.h"
 #include "output/output.h"
@@ -106,7 +107,8 @@ void print_content(text_buffer& out, const file_report& report, bool terminal) {
     buf_printf(&out, " (%s)", v.mime);
     if (report.extension == extension_fit::disagrees) {
         buf_append_str(&out, "; its extension ");
-        put_untrusted(out, file_extension(report.path), terminal);
+        // The suffix the verdict was judged against: ".so" of "libz.so.1", not the version.
+        put_untrusted(out, std::string(judged_extension(report.path)).c_str(), terminal);
         buf_append_str(&out, " is another type's");
     }
     buf_append(&out, "\n", 1);
