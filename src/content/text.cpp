@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -249,10 +250,15 @@ constexpr std::pair<text_kind, text_kind> weaker_forms[] = {
     {text_kind::passwd, text_kind::plain},     {text_kind::group, text_kind::plain},
 };
 
+// The row whose type this is, or null for a type that is not text's. Every verdict of text
+// points into the rows, so the place tells; std::less orders pointers into other objects too.
 const text_row* row_of(const content_type& type) {
-    for (const text_row& r : rows)
-        if (&r.type == &type) return &r;
-    return nullptr;
+    const std::less<const void*> before;
+    if (before(&type, &rows[0].type) || before(&rows[std::size(rows) - 1].type, &type)) return nullptr;
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&type) -
+                                                 reinterpret_cast<const char*>(&rows[0].type));
+    const text_row& r = rows[offset / sizeof(text_row)];
+    return &r.type == &type ? &r : nullptr;
 }
 
 const text_row* weaker_row(const text_row& r) {
