@@ -24,6 +24,17 @@ bool ext_equal_nocase(const char* a, const char* b) {
     }
 }
 
+std::string_view fold_extension(const char* ext, char (&buffer)[32]) {
+    if (ext == nullptr) return {};
+    if (*ext == '.') ++ext;
+    std::size_t n = 0;
+    for (; ext[n] != '\0'; ++n) {
+        if (n >= sizeof buffer) return {};
+        buffer[n] = static_cast<char>(fold(static_cast<unsigned char>(ext[n])));
+    }
+    return std::string_view(buffer, n);
+}
+
 bool ends_with_nocase(std::string_view text, std::string_view suffix) {
     if (suffix.size() > text.size()) return false;
     const std::string_view tail = text.substr(text.size() - suffix.size());

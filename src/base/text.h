@@ -11,6 +11,9 @@
 const char* file_extension(const char* path);
 // Equality of two texts with A to Z folded to lower case; false when either is null.
 bool ext_equal_nocase(const char* a, const char* b);
+// An extension without its dot, A to Z folded to lower case, in buffer ("JPG" and ".jpg" give
+// "jpg"); empty when ext is null or empty, or longer than the buffer holds (no type's is).
+std::string_view fold_extension(const char* ext, char (&buffer)[32]);
 // Whether text ends with suffix, A to Z folded to lower case.
 bool ends_with_nocase(std::string_view text, std::string_view suffix);
 // Newly allocated copies (released with std::free), or null when memory runs out.

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "content/binary_types.h"
 #include "content/readers.h"
 #include "content/text.h"
@@ -123,21 +124,14 @@ bool verdict_names(const content_verdict& verdict) {
 bool type_uses_extension(const content_type& type, const char* ext) {
     if (ext == nullptr || type.extensions == nullptr) return false;
     if (const int text = text_type_uses_extension(type, ext); text >= 0) return text == 1;
-    if (*ext == '.') ++ext;
-    // The lists are lower case; the extension is folded once and compared a word at a time.
-    char folded[32];
-    std::size_t n = 0;
-    for (; ext[n] != '\0'; ++n) {
-        if (n >= sizeof folded) return false;  // no type's extension is as long
-        folded[n] = lower_ascii(ext[n]);
-    }
-    if (n == 0) return false;
-    for (const char* p = type.extensions; *p != '\0';) {
-        std::size_t i = 0;
-        while (i < n && p[i] == folded[i]) ++i;
-        if (i == n && (p[i] == ' ' || p[i] == '\0')) return true;
-        while (*p != ' ' && *p != '\0') ++p;
-        while (*p == ' ') ++p;
+    // The lists are lower case, so the extension is folded once and compared a word at a time.
+    char buffer[32];
+    const std::string_view folded = fold_extension(ext, buffer);
+    if (folded.empty()) return false;
+    for (std::string_view list = type.extensions; !list.empty();) {
+        const std::size_t end = std::min(list.find(' '), list.size());
+        if (list.substr(0, end) == folded) return true;
+        list.remove_prefix(std::min(end + 1, list.size()));
     }
     return false;
 }
@@ -149,11 +143,9 @@ bool refining_type_uses_extension(const content_type& type, const char* ext) {
 }
 
 bool some_type_uses_extension(const char* ext) {
-    if (ext == nullptr) return false;
-    if (*ext == '.') ++ext;
-    std::string key(ext);
+    char buffer[32];
+    const std::string_view key = fold_extension(ext, buffer);
     if (key.empty()) return false;
-    for (char& c : key) c = lower_ascii(c);
     const std::vector<std::string>& all = all_extensions();
     return std::binary_search(all.begin(), all.end(), key);
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "content/text_cues.h"
 #include "content/text_json.h"
 #include "content/text_kinds.h"
@@ -448,15 +449,9 @@ const refinement_index& index_of_refinements() {
 // The text forms that use ext (with or without its dot, any case); none for an extension no
 // form uses.
 kind_set users_of(const char* ext) {
-    if (ext == nullptr) return {};
-    if (*ext == '.') ++ext;
     char folded[32];
-    std::size_t n = 0;
-    for (; ext[n] != '\0'; ++n) {
-        if (n >= sizeof folded) return {};  // no form's extension is as long
-        folded[n] = ext[n] >= 'A' && ext[n] <= 'Z' ? static_cast<char>(ext[n] + 32) : ext[n];
-    }
-    const std::string_view key(folded, n);
+    const std::string_view key = fold_extension(ext, folded);
+    if (key.empty()) return {};
     const refinement_index& index = index_of_refinements();
     const auto found = std::lower_bound(
         index.users.begin(), index.users.end(), key,
