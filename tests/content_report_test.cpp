@@ -86,6 +86,10 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
         {"ELF executable without an extension", elf_of({.type = 2}), "tool", ".ELF", "content", ".C32",
          extension_fit::none},
         {"PNG named .jpg", png_bytes(), "photo.jpg", ".PNG", "magic", nullptr, extension_fit::disagrees},
+        // The catalogue holds TIFF's little-endian signature; the big-endian one it shares with
+        // DNG and GeoTIFF, the first of which it shows when nothing chooses.
+        {"big-endian TIFF named .tiff", tiff_gps(48.8, 2.3, true), "photo.tiff", ".TIFF", "content", ".DNG",
+         extension_fit::agrees},
         // A text whose name chose a binary entry it lacks the signature of is its own type's
         // entry; with the signature it would be the entry the name chose.
         {"Emacs Lisp named .el, an ELF entry", text(";;; frob.el --- Frob\n(provide 'frob)\n"), "frob.el", ".LISP",

@@ -113,8 +113,11 @@ const format_entry* entry_for_content(const char* ext, byte_span window, const i
     }
     if (own_signature != nullptr) return own_signature;
     if (plain != nullptr) return plain;
-    // Where no signature spoke, the verdict's entry is the format whatever its signature says.
-    if (id.identified_by != identified_by_magic && first < last)
+    // Where no signature spoke, or nothing chose among those that did so that the first was
+    // shown, the verdict's entry is the format whatever its signature says: the catalogue holds
+    // one byte order of a signature, and a big-endian TIFF is no DNG.
+    const bool first_shown = id.identified_by == identified_by_magic && id.candidate_count > 0 && !id.extension_chose;
+    if ((id.identified_by != identified_by_magic || first_shown) && first < last)
         return &format_catalogue[index.by_extension[first].second];
     return nullptr;
 }
