@@ -83,6 +83,10 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
         {"DOCX named .docx", docx_bytes(), "report.docx", ".DOCX", "magic", nullptr, extension_fit::agrees},
         {"ZIP named .docx", zip_of({stored("notes.txt", "hello")}), "report.docx", ".ZIP", "content", ".DOCX",
          extension_fit::disagrees},
+        // A package the catalogue has no entry for is a ZIP file, not the first entry that shares
+        // ZIP's signature (3MF's).
+        {"Python wheel", zip_of({stored("pkg/__init__.py", ""), stored("pkg-1.0.dist-info/WHEEL", "Wheel-Version: 1.0\n")}),
+         "pkg-1.0-py3-none-any.whl", ".ZIP", "content", ".3mf", extension_fit::agrees},
         {"ELF executable without an extension", elf_of({.type = 2}), "tool", ".ELF", "content", ".C32",
          extension_fit::none},
         {"PNG named .jpg", png_bytes(), "photo.jpg", ".PNG", "magic", nullptr, extension_fit::disagrees},

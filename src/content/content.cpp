@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -136,7 +137,19 @@ bool type_uses_extension(const content_type& type, const char* ext) {
     return false;
 }
 
-const char* catalogue_ext_for(const content_type& type) { return text_catalogue_ext(type); }
+const char* catalogue_ext_for(const content_type& type) {
+    if (type.catalogue_ext != nullptr) return type.catalogue_ext;
+    // Packages and documents in ZIP that the catalogue has no entry for are ZIP files (a WAR is
+    // a JAR), rather than the first entry that shares ZIP's signature, a 3D model's.
+    static constexpr std::pair<std::string_view, const char*> zip_family[] = {
+        {"war", ".JAR"},  {"xpi", ".ZIP"},  {"vsix", ".ZIP"}, {"nupkg", ".ZIP"}, {"wheel", ".ZIP"},
+        {"dotm", ".ZIP"}, {"xltx", ".ZIP"}, {"pptm", ".ZIP"}, {"potx", ".ZIP"},  {"ooxml", ".ZIP"},
+        {"odc", ".ZIP"},  {"ora", ".ZIP"},
+    };
+    for (const auto& [label, ext] : zip_family)
+        if (label == type.label) return ext;
+    return text_catalogue_ext(type);
+}
 
 bool refining_type_uses_extension(const content_type& type, const char* ext) {
     return refining_text_type_uses_extension(type, ext);
