@@ -151,11 +151,12 @@ extension_fit fit_of_extension(const content_verdict& verdict, const char* path)
     // An empty file may be of any type its name says.
     if (std::strcmp(verdict.type->label, "empty") == 0) return extension_fit::none;
     const extension_fit fit = fit_of(verdict, ext);
-    if (fit == extension_fit::agrees || !(wrapper_suffix(ext) || number_suffix(ext))) return fit;
+    if (fit == extension_fit::agrees) return fit;
     // A wrapped or versioned name is judged by the extension before its suffixes, and says
-    // nothing without one.
-    const std::string_view inner = judged_extension(path);
-    return inner.empty() ? extension_fit::none : fit_of(verdict, std::string(inner).c_str());
+    // nothing without one; judged_extension gives the last suffix back when it is neither.
+    const std::string_view judged = judged_extension(path);
+    if (judged == ext) return fit;
+    return judged.empty() ? extension_fit::none : fit_of(verdict, std::string(judged).c_str());
 }
 
 void judge_content(const input_file& file, byte_span window, uint64_t size, const char* path,
