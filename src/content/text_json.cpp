@@ -103,6 +103,7 @@ json_result scan_json(byte_span body, bool cut) {
     expect state = expect::value;
     top_key key = top_key::other;
     bool saw_cells = false, saw_nbformat = false;
+    bool saw_cell_type = false;  // a cell's own key: what a notebook the window cuts before its nbformat shows
     uint64_t values = 0;          // top-level values completed
     bool multiline = false;       // a top-level value spread over several lines
     bool value_line_break = false;  // a line break inside the current top-level value
@@ -113,7 +114,7 @@ json_result scan_json(byte_span body, bool cut) {
         // The body stops inside a value: still JSON when the text goes on past the window.
         if (!cut || (values > 0 && depth == 0)) return {};
         result.shape = values > 0 && !multiline ? json_shape::ndjson : json_shape::json;
-        result.notebook = values == 0 && saw_cells && saw_nbformat;
+        result.notebook = values == 0 && saw_cells && (saw_nbformat || saw_cell_type);
         if (values > 0) result.geojson = false;
         return result;
     };
@@ -212,6 +213,9 @@ json_result scan_json(byte_span body, bool cut) {
                                                       : top_key::other;
                     if (key == top_key::cells) saw_cells = true;
                     if (key == top_key::nbformat) saw_nbformat = true;
+                } else if (depth == 3 && values == 0 && key == top_key::cells && (stack[0] & 0b110) == 0b100 &&
+                           text_is(text, "cell_type")) {
+                    saw_cell_type = true;
                 }
                 state = expect::colon;
             }

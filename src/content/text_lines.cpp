@@ -275,20 +275,22 @@ struct cues {
 
     // C family
     unsigned c_include = 0, cpp_include = 0, c_pp = 0, cpp = 0, c_decl = 0, semicolon = 0, brace = 0;
+    // The marks of C++ in blocks only C++ reads ("#ifdef __cplusplus"), and those blocks' lines.
+    unsigned block_cpp = 0, block_cpp_include = 0, block_lines = 0;
     unsigned block_comment = 0, line_comment = 0;
     // scripting and other languages
     unsigned py = 0, py_strong = 0, cython = 0;
     unsigned perl = 0, perl_strong = 0;
     unsigned ruby = 0, ruby_strong = 0, end_kw = 0;
     unsigned lua = 0, lua_strong = 0;
-    unsigned js = 0, js_strong = 0, ts = 0;
+    unsigned js = 0, js_strong = 0, ts = 0, ts_strong = 0;
     unsigned java = 0, java_strong = 0;
     unsigned go_package = 0, go = 0;
     unsigned rust = 0;
     unsigned cs = 0, cs_strong = 0;
     unsigned sh = 0, fish = 0;
     unsigned php = 0;
-    unsigned pascal = 0, pascal_strong = 0;
+    unsigned pascal = 0, pascal_strong = 0, pascal_head = 0;  // head: a unit's or a program's heading
     unsigned ada = 0, ada_package = 0;
     unsigned fortran = 0, fortran_strong = 0;
     unsigned tablegen = 0;
@@ -347,6 +349,10 @@ struct context {
     // an example, not the file; it ends at the first line indented no deeper than its opening.
     bool in_literal = false;
     uint64_t literal_indent = 0;
+    // Inside a block only a C++ compiler reads ("#ifdef __cplusplus"): how deep its conditionals
+    // nest, 0 outside. C's headers and generated sources keep their C++ there. cplusplus_else is
+    // the same count in a block for C whose #else is C++'s ("#ifndef __cplusplus").
+    unsigned cplusplus = 0, cplusplus_else = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -618,6 +624,42 @@ bool csharp_namespace(byte_span t) {
     return rest.empty() || equals(rest, "{") || equals(rest, ";");
 }
 
+// A condition that tells C++ from C: __cplusplus defined, and nothing else that may hold. A
+// comparison of its value ("#if __cplusplus >= 201103L") tells versions of C++ apart instead.
+bool cplusplus_only(byte_span cond) {
+    const byte_span c = trim_start(cond);
+    return (starts(c, "defined(__cplusplus)") || starts(c, "defined __cplusplus") ||
+            starts(c, "defined (__cplusplus)")) &&
+           !contains(c, "||");
+}
+
+// Follows the conditionals of C's preprocessor in and out of the blocks C++ alone reads.
+[[gnu::noinline]] void follow_cplusplus(const line_view& v, context& ctx) {
+    const byte_span d = trim_start(tail_span(v.t, 1));
+    const bool opens = keyword(d, "if") || keyword(d, "ifdef") || keyword(d, "ifndef") || starts(d, "if(") ||
+                       starts(d, "if!");
+    const bool closes = starts(d, "endif");
+    const bool turns = starts(d, "else") || starts(d, "elif");
+    if (ctx.cplusplus > 0) {
+        if (opens) ++ctx.cplusplus;
+        else if (closes) --ctx.cplusplus;
+        else if (turns && ctx.cplusplus == 1) ctx.cplusplus = 0;  // the branch for C
+    } else if (ctx.cplusplus_else > 0) {
+        if (opens) ++ctx.cplusplus_else;
+        else if (closes) --ctx.cplusplus_else;
+        else if (turns && ctx.cplusplus_else == 1) {
+            ctx.cplusplus_else = 0;
+            ctx.cplusplus = starts(d, "else") ? 1 : 0;
+        }
+    } else if ((keyword(d, "ifdef") && equals(trim(tail_span(d, 6)), "__cplusplus")) ||
+               ((keyword(d, "if") || starts(d, "if(")) && cplusplus_only(tail_span(d, 2)))) {
+        ctx.cplusplus = 1;
+    } else if ((keyword(d, "ifndef") && equals(trim(tail_span(d, 7)), "__cplusplus")) ||
+               (keyword(d, "if") && equals(trim(tail_span(d, 3)), "!defined(__cplusplus)"))) {
+        ctx.cplusplus_else = 1;
+    }
+}
+
 void c_family(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '#') {
@@ -776,11 +818,16 @@ void scripting(const line_view& v, cues& k) {
              (v.last == '{' && v.has("function") &&
               (v.has(": function(") || v.has(": function (") || v.has(" = function(") || v.has(" = function ("))))
         ++k.js;
-    if ((v.opens(starts_ts) &&
-         (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
-          (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) ||
-        v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void"))
+    // Typed members alone are Pascal's declarations as well ("const A: string;"): a strong line or
+    // JavaScript's own must stand beside them.
+    if (v.opens(starts_ts) &&
+        (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
+         (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) {
         ++k.ts;
+        ++k.ts_strong;
+    } else if (v.has(": string;") || v.has(": number;") || v.has(": boolean;") || v.has("): void")) {
+        ++k.ts;
+    }
 
     // Java
     if (v.opens(starts_java)) {
@@ -826,6 +873,7 @@ void scripting(const line_view& v, cues& k) {
     if (v.first == '<' && starts(t, "<?php")) ++k.php;
 
     // Pascal
+    if (v.opens(starts_pascal_strong) && (keyword(t, "program") || keyword(t, "unit")) && ends(t, ";")) ++k.pascal_head;
     if (v.opens(starts_pascal_strong) &&
         (((keyword(t, "program") || keyword(t, "unit") || keyword(t, "uses")) && ends(t, ";")) ||
          equals(t, "end.") || equals(t, "implementation") || starts(t, "{$") ||
@@ -943,7 +991,19 @@ void fortran(const line_view& v, cues& k) {
     else if (weak) ++k.fortran;
 }
 
-void css_and_sql(const line_view& v, cues& k) {
+// A line of a block only C++ reads: its marks of C++ are kept apart from the file's.
+[[gnu::noinline]] void c_family_in_cpp_block(const line_view& v, cues& k) {
+    const unsigned cpp = k.cpp, cpp_include = k.cpp_include;
+    c_family(v, k);
+    k.block_cpp += k.cpp - cpp;
+    k.block_cpp_include += k.cpp_include - cpp_include;
+    k.cpp = cpp;
+    k.cpp_include = cpp_include;
+    if (v.first != '#') ++k.block_lines;
+}
+
+// Always inlined: out of line, its call costs more than most lines' tests.
+[[gnu::always_inline]] inline void css_and_sql(const line_view& v, cues& k) {
     const byte_span t = v.t;
     if (v.first == '@' &&
         (starts(t, "@media ") || starts(t, "@import ") || starts(t, "@font-face") || starts(t, "@charset ") ||
@@ -1068,7 +1128,8 @@ void documents(const line_view& v, const context& ctx, cues& k) {
         for (uint8_t c : t) underline = underline && c == t[0];
         if (underline && at(ctx.previous, 0) != '-' && at(ctx.previous, 0) != '=') ++k.md_setext;
     }
-    if (starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) ++k.rst;
+    // A paragraph of "::" alone, which opens a literal block, is reStructuredText's own too.
+    if ((starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) || equals(t, "::")) ++k.rst;
 }
 
 void build_files(const line_view& v, context& ctx, cues& k) {
@@ -1107,9 +1168,10 @@ void build_files(const line_view& v, context& ctx, cues& k) {
              starts(t, "-include ")))
             ++k.make_directive;
     }
-    // CMake: commands are words before a parenthesis, in any case.
+    // CMake: commands are words before a parenthesis, in any case. CMake quotes no argument in
+    // single quotes, as a Python lexer's include('state') does.
     const uint64_t word = v.has("(") ? leading_word(t).size() : 0;
-    if (word > 0 && at(t, word) == '(') {
+    if (word > 0 && at(t, word) == '(' && at(t, word + 1) != '\'') {
         static constexpr std::string_view cmake_commands[] = {
             "project(", "add_executable(", "add_library(", "target_link_libraries(",
             "target_include_directories(", "find_package(", "add_subdirectory(", "set(", "option(", "install(",
@@ -1374,7 +1436,13 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         } else {
             if (v.last == ';') ++k.semicolon;
             if (equals(t, "{") || equals(t, "}") || equals(t, "};") || v.last == '{') ++k.brace;
-            if (!in_cmake_string) c_family(v, k);
+            if (v.first == '#') follow_cplusplus(v, ctx);
+            if (in_cmake_string) {
+            } else if (ctx.cplusplus == 0) [[likely]] {
+                c_family(v, k);
+            } else {
+                c_family_in_cpp_block(v, k);
+            }
             scripting(v, k);
             if (!ctx.in_string && v.opens(starts_fortran)) fortran(v, k);
             css_and_sql(v, k);
@@ -1783,14 +1851,20 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if ((k.m4_strong >= 2 && k.m4 * 4 >= code_lines) || (k.m4_define >= 1 && k.m4_strong >= 3))
         return found(text_kind::m4);
     const unsigned c_points = 3 * k.c_include + 2 * k.c_pp + k.c_decl;
-    const bool cpp_marks = k.cpp > 0 || k.cpp_include > 0;
+    // A C header or a generated C source keeps C++ for C++'s compilers in its "#ifdef
+    // __cplusplus" blocks; such blocks make it C++ only where they are most of its code.
+    const bool blocks_count = k.block_lines * 2 >= code_lines;
+    const unsigned cpp = k.cpp + (blocks_count ? k.block_cpp : 0);
+    const unsigned cpp_include = k.cpp_include + (blocks_count ? k.block_cpp_include : 0);
+    const bool cpp_marks = cpp > 0 || cpp_include > 0;
     score scores[] = {
         // C and C++ as one family, C++ when its own marks show; neither where C#'s using
-        // directives or Cython's declarations stand without an include.
+        // directives, Cython's declarations or a Pascal unit's heading stand without an include.
+        // (Pascal's statements end with semicolons too, which would count for C.)
         {cpp_marks ? text_kind::cpp : text_kind::c,
-         (k.cs_strong > 0 || k.cython > 0) && k.c_include == 0 ? 0
-         : c_points > 0 || k.cpp >= 3
-             ? c_points + 3 * k.cpp + 3 * k.cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
+         (k.cs_strong > 0 || k.cython > 0 || k.pascal_head > 0) && k.c_include == 0 ? 0
+         : c_points > 0 || cpp >= 3
+             ? c_points + 3 * cpp + 3 * cpp_include + (c_points > 0 ? k.semicolon / 4 + k.block_comment / 8 : 0)
              : 0,
          nullptr},
         // A package line makes it Ada, whose subprogram declarations Pascal's cues count too.
@@ -1810,7 +1884,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         // Lua's blocks close with "end"; shells have "local" too, but no "end". Lines of "end"
         // alone also close fish's, REXX's and Delphi forms' blocks: a Lua line must stand too.
         {text_kind::lua, k.end_kw > 0 && k.lua_strong + k.lua > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
-        {text_kind::typescript, k.ts >= 2 ? 3 * k.ts + 2 * k.js_strong + k.js : 0, nullptr},
+        {text_kind::typescript, k.ts >= 2 && k.ts_strong + k.js_strong + k.js > 0 ? 3 * k.ts + 2 * k.js_strong + k.js : 0,
+         nullptr},
         {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
         // C# declares its classes and interfaces in Java's words and ends its statements as C
         // does; its using directives tell it from both, as Java's package line and C's includes do.
