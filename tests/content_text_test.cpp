@@ -872,9 +872,20 @@ TEST(ContentText, BorrowedCuesDoNotDecide) {
     }
     python_lexer += "    }\n";
 
+    // A function's signature ends in a colon as a make rule does, and tabs indent its body.
+    std::string tabbed_python = "# Copyright 2021 A. Writer.\n\ndef is_default_ignorable(u):\n\t# From tr44:\n";
+    for (int i = 0; i < 8; ++i) tabbed_python += "\t# 00A" + std::to_string(i) + "          # Cf       SOME MARK\n";
+    tabbed_python += "\treturn (\n";
+    for (int i = 0; i < 8; ++i) tabbed_python += "\t\tu == 0x00A" + std::to_string(i) + " or\t\t# Cf       SOME MARK\n";
+    tabbed_python += "\t\tFalse)\n";
+
     const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
         // CMake quotes no argument in single quotes; a Python lexer's include('state') is Python's.
         {"python lexer", python_lexer, "python"},
+        {"python indented by tabs", tabbed_python, "python"},
+        {"makefile with variables in its rules", "CC = cc\n\n$(BUILD)/main.o: main.c $(HEADERS)\n\t$(CC) -c -o $@ $<\n\n"
+                                                 "clean:\n\trm -f $(BUILD)/*.o\n",
+         "makefile"},
         // A paragraph of "::" alone opens a literal block: its #include is an example.
         {"rst page with bare literal blocks", "IMPLICIT_DEPENDS_INCLUDE_TRANSFORM\n----------------------------------\n\n"
                                               "Specify ``#include`` line transforms.  For example, the entry\n\n::\n\n"

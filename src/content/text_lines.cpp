@@ -1132,6 +1132,14 @@ void documents(const line_view& v, const context& ctx, cues& k) {
     if ((starts(t, ".. ") && (ends(t, "::") || v.has(":: ") || starts(t, ".. _"))) || equals(t, "::")) ++k.rst;
 }
 
+// Whether a parenthesis other than a variable's "$(" opens before end: a call or a signature, as
+// in Python's "def f(u):", which make's targets and prerequisites do not hold.
+bool called_before(byte_span t, uint64_t end) {
+    for (uint64_t p = find_byte(t, 0, '('); p < end && p < t.size(); p = find_byte(t, p + 1, '('))
+        if (p == 0 || t[p - 1] != '$') return true;
+    return false;
+}
+
 void build_files(const line_view& v, context& ctx, cues& k) {
     if (ctx.in_literal) return;
     const byte_span line = v.line, t = v.t;
@@ -1150,7 +1158,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         const int n = at(t, i + 1);
         if (i > 0 && (c == ':' || c == '+' || c == '?' || c == '!') && n == '=') {
             ++k.make_assign_strong;
-        } else if (i > 0 && c == ':' && n != '=' && at(t, 0) != '$' && words_before(t, i) <= 3) {
+        } else if (i > 0 && c == ':' && n != '=' && at(t, 0) != '$' && words_before(t, i) <= 3 &&
+                   !called_before(t, i)) {
             ++k.make_rule;
             ctx.after_rule = true;
         } else if (i > 0 && c == '=') {
