@@ -674,6 +674,29 @@ TEST(ContentText, BinaryIsRefused) {
     for (const auto& [name, b] : cases) EXPECT_FALSE(classify(b).text) << name;
 }
 
+// A script that carries data after its "#!" line and its text (a Python zip application, a
+// self-extracting installer) is the program its line names; a "#!" line that is no text, or a
+// first line too long for one, leaves it data.
+TEST(ContentText, ScriptsThatCarryData) {
+    const std::string zipapp = std::string("#!/bin/sh\nexec python3 -I \"$0\" \"$@\"\nPK\x03\x04\x14\0\0\0\x08\0", 46) +
+                               "__main__.py\xb5\\mo\xe3";
+    const verdict v = classify(zipapp);
+    ASSERT_TRUE(v.text);
+    EXPECT_EQ(v.label, "shell");
+    EXPECT_EQ(v.mime, "application/x-shellscript");
+    EXPECT_EQ(v.description, "POSIX shell script executable (binary data)");
+    EXPECT_EQ(v.encoding, "");
+    EXPECT_EQ(classify(of("#!/usr/bin/env python3\n\x01\x02\x03")).description, "Python script executable (binary data)");
+
+    const std::vector<std::pair<const char*, std::string>> refused = {
+        {"binary in the #! line", std::string("#!/bin/s\x01h\n\x01\x02", 12)},
+        {"no line end", "#!/bin/sh \x01\x02\x03"},
+        {"a first line too long", "#!/bin/sh " + std::string(300, 'x') + "\n\x01"},
+        {"an empty #! line", "#!\n\x01\x02"},
+    };
+    for (const auto& [name, text] : refused) EXPECT_FALSE(classify(text).text) << name;
+}
+
 TEST(ContentText, CutWindow) {
     // A UTF-8 sequence cut by the window's end is no fault; cut by the file's end it is.
     const bytes cut = of("caf\xc3");

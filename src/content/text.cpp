@@ -387,6 +387,27 @@ void judge(const text_scan& scan, text_finding& f) {
     read_lines(body, scan.cut, f);
 }
 
+// A script that carries data after its text (a Python zip application, a self-extracting
+// installer) is still a program its "#!" line names: the line must be text, and short.
+bool script_with_data(byte_span window, content_verdict& out) {
+    using namespace text_util;
+    if (!starts(window, "#!")) return false;
+    const uint64_t end = find_byte(window, 0, '\n');
+    if (end >= window.size() || end > 256) return false;
+    const byte_span line = sub_span(window, 0, end + 1);
+    for (uint8_t c : line)
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x7f) return false;
+    text_finding f;
+    if (!read_shebang(line, f)) return false;
+    const text_row& r = row(f.kind);
+    out.type = &r.type;
+    description_writer w{out.description};
+    w.put(f.lead[0] != '\0' ? f.lead : r.type.description);
+    w.put(" executable (binary data)");
+    out.encoding = nullptr;
+    return true;
+}
+
 }  // namespace
 
 bool classify_text(byte_span window, uint64_t size, content_verdict& out) {
@@ -398,7 +419,7 @@ bool classify_text(byte_span window, uint64_t size, content_verdict& out) {
     }
     std::array<uint8_t, text_transcode_size> scratch;
     text_scan scan;
-    if (!scan_text(window, size, scratch, scan)) return false;
+    if (!scan_text(window, size, scratch, scan)) return script_with_data(window, out);
     text_finding finding;
     judge(scan, finding);
     const text_row& r = row(finding.kind);
