@@ -78,6 +78,10 @@ const std::vector<form_case>& form_cases() {
          "text/html", "HTML document, ASCII text"},
         {"html without doctype", "<!-- page -->\n<HTML>\n<BODY>hi</BODY></HTML>\n", "html", "text/html",
          "HTML document, ASCII text"},
+        // A template's fragment of a page opens with a phrase's element, which no XML document roots at.
+        {"html fragment", "<strong>Computation</strong> {{ id }}\n\n<table>\n    <tr>\n        <td>{{ start }}</td>\n"
+                          "    </tr>\n</table>\n",
+         "html", "text/html", "HTML document, ASCII text"},
         // Templates open with their tags; the first element after them makes them HTML, or not.
         {"html template", "{% extends \"base.html\" %}\n{% block body %}\n  <div id=\"c\" class=\"{{ cls }}\">\n"
                           "  {% if x < 3 %}<p>{{ x }}</p>{% endif %}\n</div>\n{% endblock %}\n",
@@ -432,6 +436,11 @@ const std::vector<form_case>& form_cases() {
                      "   procedure Reset (C : out Counter);\n   function Next (C : Counter) return Counter;\n"
                      "end Counters;\n",
          "ada", "text/x-adasrc", "Ada source, ASCII text"},
+        // A schema declares its syntax first, after its licence's comments.
+        {"protocol buffers", "// Copyright 2024 A. Writer\n//\n// Licensed under the terms below.\n\nsyntax = \"proto3\";\n\n"
+                             "package google.pubsub.v1;\n\nimport \"google/api/client.proto\";\n\nmessage Topic {\n"
+                             "  string name = 1;\n  map<string, string> labels = 2;\n}\n",
+         "protobuf", "text/plain", "Protocol Buffers source, ASCII text"},
         {"pascal unit", "unit Counters;\n\ninterface\n\nprocedure Reset(var C: Integer);\n"
                         "function Next(C: Integer): Integer;\n\nimplementation\n\nprocedure Reset(var C: Integer);\n"
                         "begin\n  C := 0;\nend;\n\nend.\n",

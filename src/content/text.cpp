@@ -92,6 +92,8 @@ constexpr text_row rows[] = {
     {text_kind::fortran, TYPE("fortran", "text/x-fortran", "code", "FORTRAN program", "f for ftn f77 f90 f95 f03 f08 fpp", ".F")},
     // LLVM's TableGen has no media type anywhere; file(1) says text/plain.
     {text_kind::tablegen, TYPE("tablegen", "text/plain", "code", "LLVM TableGen source", "td", nullptr)},
+    // Protocol Buffers' schemas have no media type in the shared database or IANA's registry.
+    {text_kind::protobuf, TYPE("protobuf", "text/plain", "code", "Protocol Buffers source", "proto", ".PROTO")},
     // Vim's scripts have no media type anywhere; file(1) says text/plain.
     {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
     {text_kind::emacs_lisp, TYPE("emacs-lisp", "text/x-emacs-lisp", "code", "Emacs Lisp source", "el", ".LISP")},
@@ -233,6 +235,7 @@ constexpr std::pair<text_kind, text_kind> weaker_forms[] = {
     {text_kind::go, text_kind::plain},         {text_kind::rust, text_kind::plain},
     {text_kind::pascal, text_kind::plain},     {text_kind::ada, text_kind::plain},
     {text_kind::fortran, text_kind::plain},    {text_kind::tablegen, text_kind::plain},
+    {text_kind::protobuf, text_kind::plain},
     {text_kind::vim, text_kind::plain},        {text_kind::emacs_lisp, text_kind::plain},
     {text_kind::css, text_kind::plain},        {text_kind::sql, text_kind::plain},
     {text_kind::tex, text_kind::plain},        {text_kind::bibtex, text_kind::plain},

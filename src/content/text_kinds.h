@@ -10,7 +10,7 @@ enum class text_kind : uint8_t {
     // scripts by their interpreter, and source code by its cues
     shell, bash, zsh, ksh, csh, tcsh, fish, perl, python, ruby, javascript, typescript, php,
     lua, tcl, expect, awk, sed, makefile, rscript, powershell, script, batch,
-    c, cpp, csharp, java, go, rust, pascal, ada, fortran, tablegen, vim, emacs_lisp, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
+    c, cpp, csharp, java, go, rust, pascal, ada, fortran, tablegen, protobuf, vim, emacs_lisp, css, sql, tex, bibtex, diff, m4, cmake, po, troff, man, markdown,
     // markup
     html, xhtml, xml, svg, rss, atom, kml, gpx, plist, xslt, xsd, xmp, docbook, smil, mathml,
     opml, glade, gtk_builder, qt_ui, polkit, dbus_config, fontconfig, xspf, rdf, fb2, xliff, maven, dtd,

@@ -1852,6 +1852,13 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
             if (equals(s, u)) return found(text_kind::systemd_unit);
     }
 
+    // What no cue decides may be told by its first line of code.
+    const byte_span code_line = first_code_line(body, cut);
+    // A Protocol Buffers schema declares its syntax or edition before all else.
+    if (starts(code_line, "syntax = \"proto") || starts(code_line, "syntax=\"proto") ||
+        starts(code_line, "edition = \""))
+        return found(text_kind::protobuf);
+
     // Source code, where the cues are strong.
     const bool prose = k.prose * 2 > k.nonblank;
     const unsigned need = prose ? 8 : 4;
@@ -1928,8 +1935,6 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.c_include + k.c_pp >= 2 && c_points >= 4 && best != nullptr &&
         (best->kind == text_kind::c || best->kind == text_kind::cpp))
         return found(best->kind);
-    // What no cue has decided yet may be told by its first line of code.
-    const byte_span code_line = first_code_line(body, cut);
     // Headers of tables: an include or a guard is their first line of code, and data follows.
     if (best != nullptr && (best->kind == text_kind::c || best->kind == text_kind::cpp) && best->points >= need &&
         best->points >= 2 * second && c_header_head(code_line))

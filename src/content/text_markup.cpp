@@ -144,10 +144,13 @@ void read_root_attributes(byte_reader& r, prolog& p) {
     }
 }
 
-// The names HTML documents begin with, when they have no DOCTYPE.
+// The names HTML documents begin with, when they have no DOCTYPE, and those a template's
+// fragment of a page opens with, which no configuration of XML takes for its root.
 constexpr std::string_view html_roots[] = {
     "html", "head", "body", "title", "meta", "link", "script", "style", "div", "table", "p",
     "h1", "h2", "h3", "center", "font", "frameset", "iframe", "form", "br", "a", "base",
+    "h4", "h5", "h6", "span", "strong", "em", "ul", "ol", "li", "img", "pre", "hr", "blockquote",
+    "nav", "noscript", "button", "textarea",
 };
 
 std::string_view local_name(byte_span qname) {
