@@ -112,6 +112,7 @@ const std::set<std::string> mime_exceptions = {
     "application/vnd.ms-outlook",                  // IANA
     "application/x-java-jmod",                     // file(1)
     "application/x-matlab-data",                   // file(1)
+    "application/x-bentley-dgn",                   // file(1)
     "application/x-stargallery-thm",               // file(1)
     "application/x-stargallery-sdg",               // file(1)
     "image/x-qoi",                                 // file(1)

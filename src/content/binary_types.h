@@ -224,6 +224,7 @@ inline constexpr content_type binary_type_table[] = {
     {"torrent", "application/x-bittorrent", "data", "BitTorrent file", "torrent", ".TORRENT"},
     {"pcap", "application/vnd.tcpdump.pcap", "data", "pcap capture file", "pcap cap", nullptr},
     {"blender", "application/x-blender", "model", "Blender3D", "blend", ".BLEND"},
+    {"dgn", "application/x-bentley-dgn", "image", "Bentley/Intergraph MicroStation CAD drawing", "dgn", ".DGN"},
     {"glb", "model/gltf-binary", "model", "glTF binary model", "glb", ".GLB"},
     {"hdf5", "application/x-hdf", "data", "Hierarchical Data Format (version 5) data", "h5 hdf5", ".HDF5"},
     {"fits", "application/fits", "data", "FITS image data", "fits fit fts", ".FITS"},

@@ -372,6 +372,12 @@ bool read_data(const content_probe& p, content_verdict& out) {
         return set_verdict(out, binary_type("jmod"), "Java jmod module version %u.%u", major, minor);
     }
     if (bytes_equal(w, 0, "BLENDER-") || bytes_equal(w, 0, "BLENDER_")) return set_verdict(out, binary_type("blender"));
+    // MicroStation's design files before V8 (V8's are OLE2 files) open with the design file's
+    // header element: type 9, level 8, and its 766 words to follow; the 3D flag is 0xc0.
+    uint8_t dgn = 0;
+    if (load_u8(w, 0, dgn) && (dgn == 0x08 || dgn == 0xc8) && bytes_equal(w, 1, "\x09\xfe\x02"))
+        return set_verdict(out, binary_type("dgn"), "Bentley/Intergraph MicroStation CAD drawing %s",
+                           dgn == 0xc8 ? "3D" : "2D");
     if (bytes_equal(w, 0, "glTF") && load_u32(w, 4, false, v) && v == 2)
         return set_verdict(out, binary_type("glb"), "glTF binary model, version 2");
     if (bytes_equal(w, 0, "\x89HDF\r\n\x1a\n")) return set_verdict(out, binary_type("hdf5"));
