@@ -177,6 +177,7 @@ const std::vector<form_case>& form_cases() {
          "\"a field \"\"quoted\"\" twice, here\",\"second\nline of it\",2\n",
          "csv", "text/csv", "CSV text"},
         {"semicolon table", "a;b;c\n1;2;3\n4;5;6\n", "csv", "text/csv", "CSV text"},
+        {"two columns, some values empty", "key,note\nalpha,\nbeta,second\ngamma,\n", "csv", "text/csv", "CSV text"},
         {"a paragraph after two comma lines is no csv", "Copyright 2000-2023 Foundation, Inc.\nContributed by the projects, INRIA.\n\n"
                                                          "This file is part of the library.\n",
          "text", "text/plain", "ASCII text"},
@@ -820,6 +821,8 @@ TEST(ContentText, LookalikesStayPlain) {
         // Python imports name no quoted module, as an ES module's imports do.
         {"import list", "import os\nimport sys\n\nThese two modules are what the notes below use, and what\n"
                         "any reader of the notes will want to read about first.\n"},
+        // Values that a comma ends on each line are an array's, under a heading comment.
+        {"comma-ended list", "{ don't edit, this file is generated from armreg.dat }\n-1,\n0,\n1,\n2,\n3,\n4,\n"},
         {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"
                           "2024-03-01 version 1.0 released\n"},
         // A few stamped lines among many that are not.
@@ -930,6 +933,12 @@ TEST(ContentText, BorrowedCuesDoNotDecide) {
         // Pascal's typed parameters read as TypeScript's members; TypeScript needs its own lines too.
         {"pascal include of typed parameters", pascal_include, "pascal"},
         {"generated c", generated_c, "c"},
+        // Delphi's methods end "; override;", C++'s ") override;".
+        {"delphi class", "{\n    This file is part of a library.\n}\ntype\n  TVGAConsole = class(TPTCBaseConsole)\n  private\n"
+                         "    FWidth: Integer;\n  public\n    constructor Create; override;\n    destructor Destroy; override;\n"
+                         "    procedure Open(const ATitle: AnsiString; APages: Integer = 0); override;\n"
+                         "    procedure Close; override;\n    function GetWidth: Integer; override;\n  end;\n",
+         "pascal"},
         {"c++ in a __cplusplus block", guarded_cpp, "cpp"},
         {"c++ by version", versioned_cpp, "cpp"},
     };

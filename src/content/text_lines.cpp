@@ -688,7 +688,8 @@ void c_family(const line_view& v, cues& k) {
           starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
           starts(t, "constexpr "))) ||
         v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
-        (v.last == ';' && (ends(t, " override;") || ends(t, " noexcept;"))))
+        // Delphi's methods end "; override;" where C++'s end ") override;".
+        (v.last == ';' && ((ends(t, " override;") && !ends(t, "; override;")) || ends(t, " noexcept;"))))
         ++k.cpp;
     // Preprocessed headers hold whole namespaces of templates on one line; such a line weighs as
     // much as the few a hand-written header would spread them over.
@@ -1503,6 +1504,7 @@ struct table_reading {
     uint64_t count = 0;  // separators of the row being read, which quotes may carry over lines
     bool ended_at_blank = false;
     uint64_t blank_end = 0;  // where the lines after that blank line start
+    bool ends_with_sep = true;  // every row after the first (a heading) ends with the separator
 };
 
 constexpr uint8_t table_separators[] = {',', '\t', ';'};
@@ -1592,6 +1594,10 @@ text_kind delimited(byte_span body, bool cut) {
             }
             if (r.rows == 0) r.expected = r.count;
             else if (r.count != r.expected) r.consistent = false;
+            if (r.ends_with_sep && r.rows > 0) {
+                const byte_span t = trim_end(line);
+                r.ends_with_sep = !t.empty() && t[t.size() - 1] == r.sep;
+            }
             r.count = 0;
             ++r.rows;
             // A table of no column, or a semicolon's of one, is none: its reading can stop.
@@ -1608,6 +1614,9 @@ text_kind delimited(byte_span body, bool cut) {
     };
     for (const table_reading& r : readings) {
         if (!r.consistent || r.rows < 2 || r.expected < 1 || r.quoted || (r.ended_at_blank && text_after(r))) continue;
+        // Items that one separator ends on every line are a list, as an array's values are in
+        // a source's fragment, not a table of two columns.
+        if (r.expected == 1 && r.ends_with_sep) continue;
         if (r.sep == '\t') return text_kind::tsv;
         // A semicolon ends statements; only tables of several columns count.
         if (r.sep == ';' && r.expected < 2) continue;
