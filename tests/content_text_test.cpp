@@ -821,6 +821,17 @@ TEST(ContentText, LookalikesStayPlain) {
         // Python imports name no quoted module, as an ES module's imports do.
         {"import list", "import os\nimport sys\n\nThese two modules are what the notes below use, and what\n"
                         "any reader of the notes will want to read about first.\n"},
+        // XKB's keyboard descriptions: named sections, blocks without a style's declarations, and
+        // virtual indicators, none of them CSS or C++.
+        {"xkb symbols", "default partial alphanumeric_keys\nxkb_symbols \"sun_type6\" {\n    include \"sun_vndr/us(sun_type6)\"\n"
+                        "    name[Group1]=\"Finnish\";\n    key <TLDE> { [  section,  onehalf ] };\n"
+                        "    key <AE01> { [  1,  exclam ] };\n};\n"},
+        {"xkb geometry", "default xkb_geometry \"nwp5461\" {\n    width= 470;\n    shape \"RTRN\" {\n        { [ 0, 0 ], [ 28, 38 ] }\n    };\n"
+                         "    section \"Alpha\" {\n\trow {\n\t    keys { <ESC>, <AE01> };\n\t};\n\trow {\n\t    keys { <TAB> };\n\t};\n"
+                         "\trow {\n\t    keys { <CAPS> };\n\t};\n    };\n};\n"},
+        {"xkb keycodes", "xkb_keycodes \"indy\" {\n    minimum= 8;\n    maximum= 255;\n    <TLDE> = 22;\n    <AE01> = 30;\n"
+                         "    virtual indicator 1 = \"L1\";\n    virtual indicator 2 = \"L2\";\n    virtual indicator 3 = \"L3\";\n"
+                         "    virtual indicator 4 = \"L4\";\n};\n"},
         // Values that a comma ends on each line are an array's, under a heading comment.
         {"comma-ended list", "{ don't edit, this file is generated from armreg.dat }\n-1,\n0,\n1,\n2,\n3,\n4,\n"},
         {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"

@@ -685,8 +685,9 @@ void c_family(const line_view& v, cues& k) {
     if ((v.opens(starts_cpp) &&
          (keyword(t, "namespace") || starts(t, "using namespace ") || starts(t, "template<") ||
           starts(t, "template <") || equals(t, "public:") || equals(t, "private:") || equals(t, "protected:") ||
-          starts(t, "virtual ") || (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) ||
-          starts(t, "constexpr "))) ||
+          // A virtual function; XKB's keycodes declare "virtual indicator 1 = ..." too.
+          (starts(t, "virtual ") && v.has("(")) ||
+          (keyword(t, "class") && (ends(t, "{") || ends(t, ";") || v.has(" : public "))) || starts(t, "constexpr "))) ||
         v.has("std::") || v.has("template<") || v.has("template <") || v.has("nullptr") ||
         // Delphi's methods end "; override;" where C++'s end ") override;".
         (v.last == ';' && ((ends(t, " override;") && !ends(t, "; override;")) || ends(t, " noexcept;"))))
@@ -1018,9 +1019,10 @@ void fortran(const line_view& v, cues& k) {
     }
     // A selector holds no brace but the one that opens its block; Tcl's "proc name {args} {" does.
     // Nor does a selector end in a colon and a space before it, as a key that opens an object
-    // does ("name: {"), nor hold an event as Tk's bindings do ("bind Text <1> {").
+    // does ("name: {"), nor hold an event as Tk's bindings do ("bind Text <1> {"), nor quote a
+    // name outside an attribute's brackets, as XKB's sections do ("xkb_symbols \"basic\" {").
     if (v.last == '{' && !v.has("(") && !v.has("=") && !v.has(";") && !v.has("<") && !ends(t, ": {") &&
-        v.opens(starts_css_rule) &&
+        v.opens(starts_css_rule) && (!v.has("\"") || v.has("[")) &&
         find_byte(t, 0, '{') + 1 == t.size())
         ++k.css_rule;
     // Tcl: its procedures and namespaces, Tk's bindings of events, and the commands every
@@ -1918,7 +1920,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::java, k.cs_strong > 0 && k.java_strong == 0 ? 0 : 3 * k.java_strong + 2 * k.java, nullptr},
         {text_kind::go, k.go_package > 0 ? 4 + 2 * k.go : 0, nullptr},
         {text_kind::rust, 2 * k.rust, nullptr},
-        {text_kind::css, k.css_rule > 0 ? 3 * k.css_strong + k.css_decl + k.css_rule : 0, nullptr},
+        // A style sheet declares properties: blocks alone are another language's (XKB's geometry).
+        {text_kind::css, k.css_rule > 0 && k.css_decl + k.css_strong > 0 ? 3 * k.css_strong + k.css_decl + k.css_rule : 0,
+         nullptr},
         {text_kind::sql, 2 * k.sql, nullptr},
         {text_kind::cmake, 6 * k.cmake_strong + k.cmake, nullptr},
         {text_kind::shell, k.sh >= 2 ? k.sh : 0, nullptr},
