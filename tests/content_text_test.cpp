@@ -832,6 +832,11 @@ TEST(ContentText, LookalikesStayPlain) {
         {"xkb keycodes", "xkb_keycodes \"indy\" {\n    minimum= 8;\n    maximum= 255;\n    <TLDE> = 22;\n    <AE01> = 30;\n"
                          "    virtual indicator 1 = \"L1\";\n    virtual indicator 2 = \"L2\";\n    virtual indicator 3 = \"L3\";\n"
                          "    virtual indicator 4 = \"L4\";\n};\n"},
+        // REXX: its "if ... then" and its blocks' "end" read as Lua's, but no line only Lua writes.
+        {"rexx", "/* Written by A. Writer */\n\nparse arg infile .\nif infile\\='' then\n   do while lines(infile)>0\n"
+                 "      interpret linein(infile) ;\n      end\nelse\n   node = 'an elephant'\n\ndo until left(answer,1) = 'N'\n"
+                 "   where = 'NODE'\n   if symbol(where'.Y')='VAR' then do\n      say value(where)\n      pull answer\n"
+                 "   end\nend\n"},
         // Values that a comma ends on each line are an array's, under a heading comment.
         {"comma-ended list", "{ don't edit, this file is generated from armreg.dat }\n-1,\n0,\n1,\n2,\n3,\n4,\n"},
         {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"

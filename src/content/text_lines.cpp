@@ -1909,8 +1909,9 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         {text_kind::perl, 3 * k.perl_strong + k.perl, nullptr},
         {text_kind::ruby, 3 * k.ruby_strong + k.ruby + (k.ruby + k.ruby_strong > 0 ? k.end_kw : 0), nullptr},
         // Lua's blocks close with "end"; shells have "local" too, but no "end". Lines of "end"
-        // alone also close fish's, REXX's and Delphi forms' blocks: a Lua line must stand too.
-        {text_kind::lua, k.end_kw > 0 && k.lua_strong + k.lua > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
+        // alone also close fish's, REXX's and Delphi forms' blocks, whose "if ... then" reads as
+        // Lua's too: a line only Lua writes must stand (a local, an elseif, a method's function).
+        {text_kind::lua, k.end_kw > 0 && k.lua_strong > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
         {text_kind::typescript, k.ts >= 2 && k.ts_strong + k.js_strong + k.js > 0 ? 3 * k.ts + 2 * k.js_strong + k.js : 0,
          nullptr},
         {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
