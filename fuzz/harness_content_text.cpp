@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "content/text.h"
@@ -25,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (const content_type* t : text_types()) listed = listed || t == verdict.type;
         if (!listed) std::abort();
         if (std::memchr(verdict.description, '\0', sizeof verdict.description) == nullptr) std::abort();
-        if (file_size > 0 && verdict.encoding == nullptr) std::abort();
+        // Only a script that carries binary data after its "#!" line has no encoding.
+        const std::string_view d = verdict.description;
+        if (file_size > 0 && verdict.encoding == nullptr &&
+            (d.size() < 14 || d.substr(d.size() - 13) != "(binary data)" || window.size() < 2 || window[0] != '#'))
+            std::abort();
     }
     return 0;
 }
