@@ -212,6 +212,11 @@ const std::vector<form_case>& form_cases() {
         {"shell variables are no toml",
          "# Configuration\nXML2_LIBDIR=\"-L/usr/lib\"\nXML2_LIBS=\"-lxml2\"\nMODULE_VERSION=\"xml2-2.9.14\"\n", "text",
          "text/plain", "ASCII text"},
+        // Nor are a Python module's constants and dunders, written with blanks about the sign.
+        {"python constants are no toml", "__title__ = \"requests\"\n__version__ = \"2.28.2\"\n__build__ = 0x022802\n"
+                                         "READDISK_HONOR_NODUMP = 0x0002\n", "text", "text/plain", "ASCII text"},
+        {"vim9 script", "vim9script\n\nconst TIMEOUT: number = get(g:, 'vim_indent', {})\nexport def Expr(): number\n"
+                        "  return 0\nenddef\n", "vim", "text/plain", "Vim script, ASCII text"},
 
         {"pem certificate", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n", "pem-certificate",
          "application/pkix-cert", "PEM certificate"},

@@ -1475,10 +1475,11 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
 // ---------------------------------------------------------------------------------------------
 // Decisions.
 
-// Whether every line, comments and blank lines aside, assigns a shell variable: NAME=value at
-// the line's start, an upper-case name and no blank about the sign, where TOML's keys and values
-// stand apart from it.
-bool shell_assignments(byte_span body, bool cut) {
+// Whether every line, comments and blank lines aside, assigns a constant: a shell variable
+// (NAME=value at the line's start, an upper-case name and no blank about the sign, where TOML's
+// keys and values stand apart from it), or a Python module's constant or dunder
+// ("READDISK_HONOR_NODUMP = 0x0002", "__version__ = \"2.28.2\"").
+bool constant_assignments(byte_span body, bool cut) {
     line_walker lines(body);
     byte_span line;
     unsigned assignments = 0;
@@ -1488,7 +1489,16 @@ bool shell_assignments(byte_span body, bool cut) {
         if (t.empty() || at(t, 0) == '#') continue;
         uint64_t i = 0;
         while ((at(line, i) >= 'A' && at(line, i) <= 'Z') || is_digit(at(line, i)) || at(line, i) == '_') ++i;
-        if (i == 0 || at(line, i) != '=' || is_space(at(line, i + 1))) return false;
+        if (i == 0) return false;
+        const bool upper = !is_ident(at(line, i));
+        if (upper && at(line, i) == '=' && !is_space(at(line, i + 1))) {
+            ++assignments;
+            continue;
+        }
+        // Python's: an upper-case name or a dunder, then " = ".
+        const byte_span name = leading_word(line);
+        const bool dunder = name.size() > 4 && starts(name, "__") && ends(name, "__");
+        if (!(upper || dunder) || !bytes_equal(line, name.size(), " = ")) return false;
         ++assignments;
     }
     return assignments > 0;
@@ -1816,6 +1826,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     }
     if (dxf_drawing(body, first, out)) return;
     if (emacs_lisp_header(first)) return found(text_kind::emacs_lisp);
+    if (equals(first, "vim9script") || starts(first, "vim9script ")) return found(text_kind::vim);
 
     // diff before mail: git format-patch writes an mbox "From " line before the patch.
     if ((k.diff_pair >= 1 && k.diff_hunk >= 1) || (k.diff_cmd >= 1 && k.diff_hunk >= 1) ||
@@ -1994,10 +2005,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
             return found(text_kind::toml);
         return found(text_kind::ini);
     }
-    // Shell variables' assignments alone (a configure script's results, a JDK's release file)
-    // parse as TOML too, but are none.
+    // Shell variables' assignments alone (a configure script's results, a JDK's release file),
+    // and a Python module's constants, parse as TOML too, but are none.
     if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0 && k.toml_typed >= 1 &&
-        !shell_assignments(body, cut))
+        !constant_assignments(body, cut))
         return found(text_kind::toml);
 
     // YAML: keys and list items, nested, with nothing else beside them.
