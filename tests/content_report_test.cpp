@@ -138,8 +138,9 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
 
 // The name disagrees only where it says the file is something the content rules out: a weaker
 // verdict (plain text, C) does not rule out the forms that read as it without their cues, a name
-// that says only "text" fits every text, and a backup's or template's suffix, or a version's
-// number, is judged by the extension before it.
+// that says only "text" fits every text, one that unrelated formats share says nothing against
+// the content, and a backup's or template's suffix, or a version's number, is judged by the
+// extension before it.
 TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
     const bytes prose = text("A note of a few words.\nAnd a second line of them.\n");
     const bytes python = text("import os\n\ndef main():\n    pass\n");
@@ -157,7 +158,13 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         {"a-shcain.adb", prose, "text", extension_fit::agrees},
         {"util.hpp", header, "c", extension_fit::agrees},
         {"notes.json", prose, "text", extension_fit::disagrees},  // JSON is read exactly
-        {"song.mod", prose, "text", extension_fit::disagrees},    // a tracker module's or a DTD's
+        // Extensions that unrelated formats share say nothing against what they do not fit: a
+        // Jetty module or a Go module is no tracker's, an rpcgen interface no DirectX model.
+        {"acceptratelimit.mod", prose, "text", extension_fit::none},
+        {"nis_callback.x", header, "c", extension_fit::none},
+        {"50-local-deny.rules", text("polkit.addRule(function(action, subject) {\n    return polkit.Result.NO;\n});\n"),
+         "javascript", extension_fit::none},
+        {"icon.map", png, "png", extension_fit::none},
         {"example.txt", python, "python", extension_fit::agrees},
         {"lit.cfg", python, "python", extension_fit::agrees},
         {"example.txt", png, "png", extension_fit::disagrees},

@@ -148,7 +148,8 @@ Verdict = namedtuple("Verdict", [
 Verdict.__doc__ = """What the bytes are, whatever their name says. label is "data" when
 nothing was recognised; encoding is None for binary content; extension_agrees is True when the
 name's extension is one the type uses or one the content does not rule out, False when it is
-another type's, None without one (morvi(1) tells which suffix counts)."""
+another type's, None without one or with one unrelated formats share (morvi(1) tells which
+suffix counts)."""
 
 
 class _JudgedIdentification(Identification):

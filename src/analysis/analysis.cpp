@@ -123,6 +123,20 @@ bool generic_extension(const char* ext, bool text) {
     return false;
 }
 
+// Extensions that unrelated formats share, so that one the content does not fit may still be
+// the right name: .mod (tracker music, compiled Fortran and object modules, Go's and Jetty's
+// module files; the shared MIME database itself gives it two types), .inc (every language's
+// include fragments), .x (rpcgen's interfaces, GNU ld's scripts, DirectX models), .rules (udev's
+// and polkit's, which are JavaScript), .rc (resource scripts and run commands), .d (D sources,
+// dependency files, init scripts' names), .map (source maps, linker and font maps) and .policy
+// (Java's, polkit's and SELinux's).
+bool shared_extension(const char* ext) {
+    static constexpr std::string_view shared[] = {".mod", ".inc", ".x", ".rules", ".rc", ".d", ".map", ".policy"};
+    for (std::string_view e : shared)
+        if (ext_equal_nocase(ext, e.data())) return true;
+    return false;
+}
+
 // The catalogue's text entries are forms the classifier does not tell (REXX, COBOL copybooks):
 // a text it found no form in may be one.
 bool plain_named_as_text(const content_type& type, const format_entry& entry) {
@@ -136,6 +150,7 @@ extension_fit fit_of(const content_verdict& verdict, const char* ext) {
     if (type_uses_extension(type, ext) || ext_equal_nocase(type.catalogue_ext, ext)) return extension_fit::agrees;
     if (refining_type_uses_extension(type, ext)) return extension_fit::agrees;
     if (generic_extension(ext, verdict.encoding != nullptr)) return extension_fit::agrees;
+    if (shared_extension(ext)) return extension_fit::none;
     if (some_type_uses_extension(ext)) return extension_fit::disagrees;
     const format_entry* entry = first_entry_with_extension(ext);
     if (entry == nullptr) return extension_fit::none;
