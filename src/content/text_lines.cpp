@@ -820,8 +820,9 @@ void scripting(const line_view& v, cues& k) {
              (v.last == '{' && v.has("function") &&
               (v.has(": function(") || v.has(": function (") || v.has(" = function(") || v.has(" = function ("))))
         ++k.js;
-    // Typed members alone are Pascal's declarations as well ("const A: string;"): a strong line or
-    // JavaScript's own must stand beside them.
+    // Typed members alone are Pascal's declarations as well ("const A: string;"), and so are its
+    // constants ("const Empty = '';"): a strong line of TypeScript's or of JavaScript's must stand
+    // beside them.
     if (v.opens(starts_ts) &&
         (starts(t, "export interface ") || starts(t, "export type ") || starts(t, "import type ") ||
          (keyword(t, "interface") && ends(t, "{")) || starts(t, "private readonly "))) {
@@ -1923,7 +1924,7 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         // alone also close fish's, REXX's and Delphi forms' blocks, whose "if ... then" reads as
         // Lua's too: a line only Lua writes must stand (a local, an elseif, a method's function).
         {text_kind::lua, k.end_kw > 0 && k.lua_strong > 0 ? 3 * k.lua_strong + k.lua + k.end_kw : 0, nullptr},
-        {text_kind::typescript, k.ts >= 2 && k.ts_strong + k.js_strong + k.js > 0 ? 3 * k.ts + 2 * k.js_strong + k.js : 0,
+        {text_kind::typescript, k.ts >= 2 && k.ts_strong + k.js_strong > 0 ? 3 * k.ts + 2 * k.js_strong + k.js : 0,
          nullptr},
         {text_kind::javascript, 3 * k.js_strong + k.js, nullptr},
         // C# declares its classes and interfaces in Java's words and ends its statements as C
