@@ -116,6 +116,8 @@ TEST(ContentReport, TheFormatFollowsTheVerdict) {
          "icon.svg", ".XML", "content", ".CDXML", extension_fit::agrees},
         {"systemd unit named .target", text("#  Part of systemd.\n\n[Unit]\nDescription=Exit the Session\n"),
          "exit.target", ".INI", "content", nullptr, extension_fit::agrees},
+        {"notebook named .ipynb", text("{\"cells\": [], \"metadata\": {}, \"nbformat\": 4}\n"), "analysis.ipynb", ".JSON",
+         "content", nullptr, extension_fit::agrees},
         {"plain text named .lm, an entry of unknown kind",
          text("A note of a few words.\nAnd a second line of them.\n"), "model.lm", ".TXT", "content", ".LM",
          extension_fit::none},

@@ -488,13 +488,15 @@ kind_set users_of(const char* ext) {
 const char* text_catalogue_ext(const content_type& type) {
     const text_row* r = row_of(type);
     if (r == nullptr || r->type.catalogue_ext != nullptr) return type.catalogue_ext;
-    // The catalogue names few dialects: one of XML is reported as XML, one of INI as INI, rather
-    // than as whatever else shares their signature (ChemDraw's CDXML opens with "<?xml" too).
+    // The catalogue names few dialects: one of XML is reported as XML, one of INI as INI, and a
+    // notebook as the JSON it is, rather than as whatever else shares their signature (ChemDraw's
+    // CDXML opens with "<?xml" too).
     const auto kind = static_cast<std::size_t>(r->kind);
     if (kind > static_cast<std::size_t>(text_kind::html) && kind <= static_cast<std::size_t>(text_kind::odf_drawing))
         return row(text_kind::xml).type.catalogue_ext;
     if (r->kind == text_kind::desktop || r->kind == text_kind::systemd_unit || r->kind == text_kind::dbus_service)
         return row(text_kind::ini).type.catalogue_ext;
+    if (r->kind == text_kind::notebook) return row(text_kind::json).type.catalogue_ext;
     return nullptr;
 }
 
