@@ -826,6 +826,11 @@ TEST(ContentText, LookalikesStayPlain) {
         // Python imports name no quoted module, as an ES module's imports do.
         {"import list", "import os\nimport sys\n\nThese two modules are what the notes below use, and what\n"
                         "any reader of the notes will want to read about first.\n"},
+        // fpcmake's input: sections of settings, one of them holding the make rules it passes on;
+        // make itself reads no "[section]" line.
+        {"fpcmake input", "#\n#   Makefile.fpc for a demo package\n#\n\n[package]\nname=demo\nversion=3.2.2\n\n[target]\n"
+                          "dirs=text\n\n[rules]\n.PHONY: installexamples\n\ninstallexamples:\n\t$(MKDIR) $(INSTALL_SOURCEDIR)\n"
+                          "\t$(COPYTREE) * $(INSTALL_SOURCEDIR)\n"},
         // XKB's keyboard descriptions: named sections, blocks without a style's declarations, and
         // virtual indicators, none of them CSS or C++.
         {"xkb symbols", "default partial alphanumeric_keys\nxkb_symbols \"sun_type6\" {\n    include \"sun_vndr/us(sun_type6)\"\n"

@@ -272,6 +272,7 @@ toml_form toml_value(byte_span v) {
 struct cues {
     unsigned lines = 0, blank = 0, nonblank = 0, prose = 0, comment = 0;
     byte_span first;  // the first line that is not blank
+    byte_span first_uncommented;  // the first that is neither blank nor opens with '#'
 
     // C family
     unsigned c_include = 0, cpp_include = 0, c_pp = 0, cpp = 0, c_decl = 0, semicolon = 0, brace = 0;
@@ -1462,6 +1463,7 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         }
         const bool hash_comment = v.first == '#';
         if (hash_comment) ++k.comment;
+        else if (k.first_uncommented.empty()) k.first_uncommented = t;
         documents(v, ctx, k);
         // Neither reads a line of a literal block.
         build_files(v, ctx, k);
@@ -1985,8 +1987,11 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
         (make_dense && ((tabs_recipe && (k.make_assign + k.make_assign_strong + k.make_directive) >= 1) ||
                         (tabs_recipe && k.make_recipe >= 2) || k.make_assign_strong >= 3))) {
         // Debian's machine-readable copyright files continue their fields' values on lines
-        // that a tab indents, as a rule's recipe is.
-        if (k.cmake_strong == 0 && k.css_rule == 0 && !starts(first, "Format: http")) return found(text_kind::makefile);
+        // that a tab indents, as a rule's recipe is. make reads no "[section]" line: a file
+        // that opens with one is fpcmake's Makefile.fpc, whose [rules] section holds make's.
+        const bool opens_section = at(k.first_uncommented, 0) == '[' && ends(k.first_uncommented, "]");
+        if (k.cmake_strong == 0 && k.css_rule == 0 && !starts(first, "Format: http") && !opens_section)
+            return found(text_kind::makefile);
     }
     if (k.m4 >= 2 && k.m4 * 4 >= code_lines) return found(text_kind::m4);
 
