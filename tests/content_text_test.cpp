@@ -986,6 +986,26 @@ TEST(ContentText, CMakeStringsHoldOtherCode) {
               "c");
 }
 
+// Style sheets that write each rule on one line, as pygments' do, or all of them on one, as a
+// minified sheet does after its licence; a struct's literal or a mapping on one line is none.
+TEST(ContentText, StyleSheetsOfOneLineRules) {
+    std::string pygments = "pre { line-height: 125%; }\ntd.linenos .normal { color: inherit; background-color: transparent; }\n";
+    for (const char* token : {"hll", "c", "err", "k", "o", "ch", "cm", "cp"})
+        pygments += std::string(".highlight .") + token + " { color: #408080; font-style: italic } /* Comment */\n";
+    EXPECT_EQ(classify(pygments).label, "css");
+    const std::string minified = "/*!\n * jQuery UI CSS Framework 1.13.2\n * Released under the MIT license.\n"
+                                 " */.ui-widget{font-family:Arial,Helvetica,sans-serif;font-size:1em}.ui-widget .ui-widget"
+                                 "{font-size:1em}.ui-widget input,.ui-widget select{font-family:Arial;font-size:1em}"
+                                 ".ui-widget-content a{color:#333}.ui-helper-clearfix:after{content:\"\";display:table}\n";
+    EXPECT_EQ(classify(minified).label, "css");
+    const std::vector<std::pair<const char*, std::string>> none = {
+        {"go literals", "package main\n\nfunc main() {\n\tp := Point{X: 1, Y: 2}\n\tq := Point{X: 3, Y: 4}\n}\n"},
+        {"yaml flow mappings", "a: {b: 1}\nc: {d: 2}\ne: {f: 3}\n"},
+        {"c initialisers", "static const struct pair pairs[] = {\n    { .a = 1, .b = 2 },\n    { .a = 3, .b = 4 },\n};\n"},
+    };
+    for (const auto& [name, text] : none) EXPECT_NE(classify(text).label, "css") << name;
+}
+
 // Tk's bindings open blocks as style sheets' rules do; their events tell them apart.
 TEST(ContentText, TkBindingsAreNoStyleSheet) {
     std::string tk = "# Bindings of the text widget.\n\n";

@@ -1006,6 +1006,66 @@ void fortran(const line_view& v, cues& k) {
     if (v.first != '#') ++k.block_lines;
 }
 
+// The rules written whole on one line from its start: a selector, then declarations
+// ("name: value", parted by semicolons) between braces, as pygments' sheets write each rule
+// and minified sheets all of theirs. A selector quotes and assigns only in an attribute's
+// brackets, and a property's name is lower case: a struct's literal ("Point{X: 1}") or a
+// mapping ("key: {a: 1}") is none.
+unsigned css_rules_on_line(byte_span t) {
+    unsigned rules = 0;
+    uint64_t p = 0;
+    while (p < t.size()) {
+        const int start = at(t, p);
+        if (!(is_alpha(start) || start == '.' || start == '#' || start == ':' || start == '[' || start == '*')) break;
+        const uint64_t open = find_byte(t, p, '{');
+        if (open >= t.size()) break;
+        unsigned brackets = 0;
+        for (uint64_t i = p; i < open; ++i) {
+            const uint8_t c = t[i];
+            if (c == '[') ++brackets;
+            else if (c == ']' && brackets > 0) --brackets;
+            else if (c == ';' || c == '}' || (brackets == 0 && (c == '=' || c == '"' || c == '\''))) return rules;
+        }
+        if (ends(trim_end(sub_span(t, p, open - p)), ":")) break;
+        const uint64_t close = find_byte(t, open + 1, '}');
+        if (close >= t.size()) break;
+        const byte_span body = sub_span(t, open + 1, close - open - 1);
+        if (contains(body, "{")) break;
+        bool declared = false;
+        for (uint64_t q = 0; q < body.size();) {
+            const uint64_t end = find_byte(body, q, ';');
+            const byte_span decl = trim(sub_span(body, q, end - q));
+            q = end + 1;
+            if (decl.empty()) continue;
+            uint64_t n = at(decl, 0) == '*' || at(decl, 0) == '_' ? 1 : 0;  // the old hacks for IE
+            while ((at(decl, n) >= 'a' && at(decl, n) <= 'z') || at(decl, n) == '-') ++n;
+            while (is_space(at(decl, n))) ++n;
+            if (n < 2 || at(decl, n) != ':') return rules;
+            declared = true;
+        }
+        if (!declared) break;
+        ++rules;
+        p = close + 1;
+        while (is_space(at(t, p))) ++p;
+    }
+    return rules;
+}
+
+// Whole rules at the start of t: one that is the whole line, or several at a minified line's.
+[[gnu::noinline]] void add_css_rules(byte_span t, cues& k) {
+    const unsigned rules = css_rules_on_line(t);
+    if (rules > 0 && (rules >= 3 || ends(t, "}"))) {
+        k.css_rule += rules;
+        k.css_decl += rules;
+    }
+}
+
+// A minified sheet goes on after its licence's comment, on the line the comment closes.
+[[gnu::noinline]] void rules_after_comment(byte_span t, cues& k) {
+    const uint64_t close = find_text(t, 0, "*/");
+    if (close < t.size()) add_css_rules(trim_start(tail_span(t, close + 2)), k);
+}
+
 // Always inlined: out of line, its call costs more than most lines' tests.
 [[gnu::always_inline]] inline void css_and_sql(const line_view& v, cues& k) {
     const byte_span t = v.t;
@@ -1027,6 +1087,8 @@ void fortran(const line_view& v, cues& k) {
         v.opens(starts_css_rule) && (!v.has("\"") || v.has("[")) &&
         find_byte(t, 0, '{') + 1 == t.size())
         ++k.css_rule;
+    if ((v.last == '}' || t.size() > minified_line) && v.has("{") && v.has(":") && v.opens(starts_css_rule))
+        add_css_rules(t, k);
     // Tcl: its procedures and namespaces, Tk's bindings of events, and the commands every
     // script uses.
     if (v.first == 'b') {
@@ -1069,7 +1131,7 @@ void fortran(const line_view& v, cues& k) {
     }
 }
 
-void documents(const line_view& v, const context& ctx, cues& k) {
+[[gnu::noinline]] void documents(const line_view& v, const context& ctx, cues& k) {
     const byte_span line = v.line, t = v.t;
     // TeX, which Python keeps in strings as preambles
     if (v.first == '\\' && !ctx.in_string) {
@@ -1237,7 +1299,9 @@ void build_files(const line_view& v, context& ctx, cues& k) {
     ctx.after_minus = false;
 }
 
-void structured(const line_view& v, context& ctx, cues& k) {
+// Always inlined, and documents never: the walk is quickest so, and the compiler's own choice
+// between them turns with every cue added.
+[[gnu::always_inline]] inline void structured(const line_view& v, context& ctx, cues& k) {
     if (ctx.in_literal) return;
     const byte_span t = v.t;
     const uint64_t indent = v.indent;
@@ -1432,7 +1496,10 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         // Comments of the C family hide code-like words.
         if (ctx.in_block_comment) {
             ++k.block_comment;
-            if (v.has("*/")) ctx.in_block_comment = false;
+            if (v.has("*/")) {
+                ctx.in_block_comment = false;
+                if (v.has("{") && v.has(":")) rules_after_comment(t, k);
+            }
             ctx.previous = line;
             ctx.previous_blank = false;
             continue;
@@ -1445,6 +1512,7 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         } else if (starts(t, "/*")) {
             ++k.block_comment;
             ctx.in_block_comment = !v.has("*/");
+            if (!ctx.in_block_comment && v.has("{") && v.has(":")) rules_after_comment(t, k);
         } else if (starts(t, "//")) {
             ++k.line_comment;
         } else {
