@@ -457,6 +457,12 @@ const std::vector<form_case>& form_cases() {
                                       "assert(a !== b)\n```\n\n## Deleting\n\n```js\nawait caches.delete('v1')\n"
                                       "module.exports = caches\n```\n\nSee [the docs](https://example.com).\n",
          "markdown", "text/markdown", "Markdown document, ASCII text"},
+        // PostgreSQL's extension scripts stop psql from running them with a meta-command.
+        {"postgresql extension script", "/* contrib/unaccent/unaccent--1.0--1.1.sql */\n\n"
+                                        "-- complain if script is sourced in psql, rather than via ALTER EXTENSION\n"
+                                        "\\echo Use \"ALTER EXTENSION unaccent UPDATE TO '1.1'\" to load this file. \\quit\n\n"
+                                        "ALTER FUNCTION unaccent(text) PARALLEL SAFE;\n",
+         "sql", "application/sql", "SQL script, ASCII text"},
         {"sql", "CREATE TABLE x (id INTEGER PRIMARY KEY);\nINSERT INTO x VALUES (1);\n", "sql", "application/sql",
          "SQL script, ASCII text"},
         {"latex", "\\documentclass{article}\n\\begin{document}\nx\n\\end{document}\n", "tex", "text/x-tex",

@@ -1110,7 +1110,10 @@ unsigned css_rules_on_line(byte_span t) {
         "CREATE DATABASE", "CREATE SCHEMA", "CREATE SEQUENCE", "CREATE OR REPLACE", "CREATE TYPE",
         "CREATE FUNCTION", "INSERT INTO", "DROP TABLE", "ALTER TABLE", "BEGIN TRANSACTION", "PRAGMA ",
         "DELETE FROM", "DROP INDEX", "DROP VIEW", "GRANT ", "COMMIT;", "SET search_path",
+        "ALTER FUNCTION", "ALTER EXTENSION", "CREATE EXTENSION", "COMMENT ON ",
     };
+    // PostgreSQL's extension scripts stop psql from running them with a meta-command of its own.
+    if (v.first == '\\' && starts(t, "\\echo Use \"") && v.has(" EXTENSION ") && v.has("\\quit")) k.sql += 2;
     if (!v.opens(starts_sql)) return;
     const int initial = lower(v.first), second = lower(at(t, 1));
     // The statements open with a few letters: those of the line's first letter are tried alone.
