@@ -167,6 +167,11 @@ const std::vector<form_case>& form_cases() {
          "Jupyter notebook, JSON text data"},
         {"yaml with document start", "---\nname: x\nitems:\n  - a\n  - b\n", "yaml", "application/x-yaml",
          "YAML document, ASCII text"},
+        // A key may open with a dollar, as JSON Schema's "$schema" and "$ref" do.
+        {"yaml schema", "$schema: \"http://json-schema.org/draft-06/schema#\"\ntitle: compute alpha Peer export schema\n"
+                        "type: object\nproperties:\n  COMMENT:\n    type: object\n    description: User specified info.\n"
+                        "  authentication:\n    $ref: Authentication.yaml\n",
+         "yaml", "application/x-yaml", "YAML document, ASCII text"},
         {"yaml by nesting", "name: x\nversion: 1\nitems:\n  - a\nmap:\n  key: value\n", "yaml", "application/x-yaml",
          "YAML document, ASCII text"},
         {"csv", "a,b,c\n1,\"2,5\",3\n4,5,6\n", "csv", "text/csv", "CSV text"},

@@ -42,7 +42,7 @@ consteval byte_set ident_and(std::string_view more) {
 }
 
 constexpr byte_set make_word_chars = ident_and(".-/%$() ");
-constexpr byte_set yaml_key_chars = ident_and("-./");
+constexpr byte_set yaml_key_chars = ident_and("-./$");
 // What an INI key may hold: a name, a path, a section-like prefix, a variable.
 constexpr byte_set ini_key_chars = ident_and("-. []@/\"$*:%{}");
 
