@@ -208,6 +208,13 @@ const std::vector<form_case>& form_cases() {
          "toml", "application/toml", "TOML document, ASCII text"},
         // Plain numbers are as much INI's as TOML's; a date is TOML's own.
         {"numbers alone are ini", "[wheel]\nuniversal = 1\n", "ini", "text/plain", "INI configuration, ASCII text"},
+        // Values that go on over indented lines, as Python's configparser reads them, and TOML's
+        // arrays over lines to their closing bracket, with quoted keys.
+        {"tox.ini", "[tox]\nenvlist = flake8,py27,py34\n\n[testenv]\ndeps =\n    mock\n    pytest\ncommands =\n"
+                    "    py.test {posargs:tests}\n", "ini", "text/plain", "INI configuration, ASCII text"},
+        {"pyproject.toml", "[build-system]\nrequires = [\n    \"setuptools\",\n]\n\n[project]\nname = \"idna\"\n"
+                           "classifiers = [\n  \"Topic :: Utilities\",\n]\n\n[project.urls]\n\"Issue tracker\" = \"https://x.org\"\n",
+         "toml", "application/toml", "TOML document, ASCII text"},
         {"a date is toml", "[build]\nstamp = 1979-05-27\nlevel = 2\n", "toml", "application/toml",
          "TOML document, ASCII text"},
         // Keys and strings without a table: TOML when its keys stand apart from the sign, shell
@@ -858,6 +865,8 @@ TEST(ContentText, LookalikesStayPlain) {
                  "      interpret linein(infile) ;\n      end\nelse\n   node = 'an elephant'\n\ndo until left(answer,1) = 'N'\n"
                  "   where = 'NODE'\n   if symbol(where'.Y')='VAR' then do\n      say value(where)\n      pull answer\n"
                  "   end\nend\n"},
+        // A Python module's lists go on over lines as TOML's arrays do, but no table holds them.
+        {"python lists", "NAMES = [\n    'a',\n    'b',\n]\nOTHER = [\n    'c',\n]\nLIMIT = 1\n"},
         // Values that a comma ends on each line are an array's, under a heading comment.
         {"comma-ended list", "{ don't edit, this file is generated from armreg.dat }\n-1,\n0,\n1,\n2,\n3,\n4,\n"},
         {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"

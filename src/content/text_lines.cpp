@@ -213,8 +213,11 @@ bool mbox_from_line(byte_span t) {
 // ---------------------------------------------------------------------------------------------
 // TOML values and keys.
 
-bool toml_bare_key(byte_span k) {
+// A bare key (dotted or not), or one quoted whole ("Issue tracker" = ...).
+bool toml_key(byte_span k) {
     if (k.empty()) return false;
+    const uint8_t q = k[0];
+    if ((q == '"' || q == '\'') && k.size() >= 2 && find_byte(k, 1, q) == k.size() - 1) return true;
     for (uint8_t c : k)
         if (!is_ident(c) && c != '-' && c != '.' && c != '"') return false;
     return true;
@@ -316,7 +319,7 @@ struct cues {
              md_table = 0, md_emph = 0, rst = 0;
     unsigned yaml_kv = 0, yaml_list = 0, yaml_nested = 0, yaml_other = 0, yaml_doc = 0, yaml_tab = 0,
              yaml_scalar = 0;
-    unsigned ini_section = 0, ini_kv = 0, ini_other = 0, ini_semicolon = 0;
+    unsigned ini_section = 0, ini_kv = 0, ini_other = 0, ini_semicolon = 0, ini_continued = 0;
     unsigned toml_ok = 0, toml_bad = 0, toml_table_array = 0;
     unsigned toml_typed = 0;  // values of a form only TOML types: strings, arrays, booleans, dates
     unsigned passwd = 0, group = 0, colon_other = 0;
@@ -350,6 +353,9 @@ struct context {
     // an example, not the file; it ends at the first line indented no deeper than its opening.
     bool in_literal = false;
     uint64_t literal_indent = 0;
+    // After a line of INI's or TOML's "key = value": a value may go on over indented lines, as
+    // Python's configparser reads them, or to the bracket that closes a TOML array.
+    bool ini_value = false;
     // Inside a block only a C++ compiler reads ("#ifdef __cplusplus"): how deep its conditionals
     // nest, 0 outside. C's headers and generated sources keep their C++ there. cplusplus_else is
     // the same count in a block for C whose #else is C++'s ("#ifndef __cplusplus").
@@ -1355,7 +1361,12 @@ void build_files(const line_view& v, context& ctx, cues& k) {
         }
     }
     // INI and TOML
-    if (v.first == '[' && v.last == ']' && t.size() > 2) {
+    const bool continued = ctx.ini_value && (v.indent > 0 || v.first == ']');
+    ctx.ini_value = false;
+    if (continued) {
+        ctx.ini_value = true;  // a value's next line, which is neither a key nor another form
+        ++k.ini_continued;
+    } else if (v.first == '[' && v.last == ']' && t.size() > 2) {
         if (starts(t, "[[") && ends(t, "]]")) ++k.toml_table_array;
         else if (!v.has("=") && !v.has(",")) ++k.ini_section;
         else ++k.ini_other;
@@ -1369,7 +1380,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
             const bool plain_key = !key.empty() && run_of(key, 0, ini_key_chars) == key.size();
             if (plain_key) {
                 ++k.ini_kv;
-                const toml_form form = toml_bare_key(key) ? toml_value(tail_span(t, eq + 1)) : toml_form::none;
+                ctx.ini_value = true;
+                const toml_form form = toml_key(key) ? toml_value(tail_span(t, eq + 1)) : toml_form::none;
                 if (form == toml_form::none) ++k.toml_bad;
                 else ++k.toml_ok;
                 if (form == toml_form::typed) ++k.toml_typed;
@@ -2084,8 +2096,10 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     }
     // Shell variables' assignments alone (a configure script's results, a JDK's release file),
     // and a Python module's constants, parse as TOML too, but are none.
+    // Without a table, every value stands on its key's line: a Python module's lists go on over
+    // lines as a TOML array's do.
     if (k.ini_kv >= 3 && k.ini_other == 0 && k.toml_bad == 0 && k.ini_semicolon == 0 && k.toml_typed >= 1 &&
-        !constant_assignments(body, cut))
+        k.ini_continued == 0 && !constant_assignments(body, cut))
         return found(text_kind::toml);
 
     // YAML: keys and list items, nested, with nothing else beside them.
