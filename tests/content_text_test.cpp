@@ -454,6 +454,17 @@ const std::vector<form_case>& form_cases() {
                      "   procedure Reset (C : out Counter);\n   function Next (C : Counter) return Counter;\n"
                      "end Counters;\n",
          "ada", "text/x-adasrc", "Ada source, ASCII text"},
+        // A fragment of make without rules, by make's own functions; an Ada unit that renames
+        // another; Tcl's package index.
+        {"make fragment", "ifneq (,$(filter parallel=%,$(DEB_BUILD_OPTIONS)))\n"
+                          "  DEB_BUILD_OPTION_PARALLEL = $(patsubst parallel=%,%,$(filter parallel=%,$(DEB_BUILD_OPTIONS)))\n"
+                          "endif\n",
+         "makefile", "text/x-makefile", "makefile script, ASCII text"},
+        {"ada renaming", "pragma Ada_2012;\nwith Ada.IO_Exceptions;\npackage IO_Exceptions renames Ada.IO_Exceptions;\n", "ada",
+         "text/x-adasrc", "Ada source, ASCII text"},
+        {"tcl package index", "if {![package vsatisfies [package provide Tcl] 8.5-]} {return}\n"
+                              "package ifneeded opt 0.4.8 [list source [file join $dir optparse.tcl]]\n",
+         "tcl", "text/tcl", "Tcl/Tk script, ASCII text"},
         // A schema declares its syntax first, after its licence's comments.
         {"protocol buffers", "// Copyright 2024 A. Writer\n//\n// Licensed under the terms below.\n\nsyntax = \"proto3\";\n\n"
                              "package google.pubsub.v1;\n\nimport \"google/api/client.proto\";\n\nmessage Topic {\n"

@@ -898,7 +898,10 @@ void scripting(const line_view& v, cues& k) {
     if (v.opens(starts_ada)) {
         if (keyword(t, "package") && !ends(t, ";") && (ends(t, " is") || ends(t, " with") || starts(t, "package body ")))
             ++k.ada_package;
-        else if (keyword(t, "package") && v.has(" is new "))
+        else if (keyword(t, "package") && (v.has(" is new ") || (v.has(" renames ") && ends(t, ";"))))
+            ++k.ada_package;
+        // A library unit that is a subprogram's body: Pascal's headings end in a semicolon.
+        else if ((keyword(t, "procedure") || keyword(t, "function")) && ends(t, " is") && v.indent == 0)
             ++k.ada_package;
         else if ((keyword(t, "with") && ends(t, ";") && !v.has("(") && !v.has("=")) || starts(t, "pragma ") ||
                  equals(t, "end if;") || equals(t, "end loop;") || equals(t, "end record;") ||
@@ -1101,15 +1104,19 @@ unsigned css_rules_on_line(byte_span t) {
         if (keyword(t, "bind") && v.has(" <") && v.has(">")) ++k.tcl_strong;
     } else if (v.first == 'p' || v.first == 'n') {
         if ((keyword(t, "proc") && v.last == '{' && find_byte(t, 0, '{') + 1 < t.size()) ||
-            starts(t, "namespace eval ") || starts(t, "package require "))
+            starts(t, "namespace eval ") || starts(t, "package require ") || starts(t, "package ifneeded ") ||
+            starts(t, "package provide "))
             ++k.tcl_strong;
         else if (keyword(t, "puts") && !v.has("("))
             ++k.tcl;
     } else if (v.first == 's' || v.first == 'f' || v.first == 'i' || v.first == 'v') {
         if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
             (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
-            (keyword(t, "variable") && !v.has("=") && !v.has(";")))
+            (keyword(t, "variable") && !v.has("=") && !v.has(";")) || starts(t, "if {") ||
+            starts(t, "if {![") || starts(t, "foreach {"))
             ++k.tcl;
+    } else if (v.first == 'a' && starts(t, "array set ")) {
+        ++k.tcl;
     }
     static constexpr std::string_view sql_statements[] = {
         "CREATE TABLE", "CREATE INDEX", "CREATE UNIQUE INDEX", "CREATE VIEW", "CREATE TRIGGER",
@@ -1216,6 +1223,20 @@ bool called_before(byte_span t, uint64_t end) {
     return false;
 }
 
+// Whether a line calls one of make's functions, which no shell's "$(command)" names.
+bool make_function(byte_span t) {
+    static constexpr std::string_view calls[] = {
+        "$(filter ", "$(filter-out ", "$(patsubst ", "$(subst ", "$(findstring ", "$(wildcard ", "$(foreach ",
+        "$(call ", "$(strip ", "$(addprefix ", "$(addsuffix ", "$(notdir ", "$(basename ", "$(shell ",
+    };
+    for (uint64_t p = find_text(t, 0, "$("); p < t.size(); p = find_text(t, p + 2, "$(")) {
+        const byte_span rest = tail_span(t, p);
+        for (std::string_view c : calls)
+            if (starts(rest, c)) return true;
+    }
+    return false;
+}
+
 void build_files(const line_view& v, context& ctx, cues& k) {
     if (ctx.in_literal) return;
     const byte_span line = v.line, t = v.t;
@@ -1245,7 +1266,8 @@ void build_files(const line_view& v, context& ctx, cues& k) {
              (starts(t, ".PHONY") || starts(t, ".SUFFIXES") || starts(t, ".DEFAULT_GOAL") ||
               starts(t, ".PRECIOUS") || starts(t, ".INTERMEDIATE") || starts(t, "SUBDIRS =") ||
               starts(t, "AUTOMAKE_OPTIONS") || starts(t, "EXTRA_DIST ="))) ||
-            v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES ="))
+            v.has("_SOURCES =") || v.has("_PROGRAMS =") || v.has("_LTLIBRARIES =") ||
+            (v.has("$(") && make_function(t)))
             ++k.make_strong;
         if (v.opens(starts_make_directive) &&
             (starts(t, "ifeq (") || starts(t, "ifneq (") || starts(t, "ifdef ") || starts(t, "ifndef ") ||
