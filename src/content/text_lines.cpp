@@ -1112,8 +1112,7 @@ unsigned css_rules_on_line(byte_span t) {
     } else if (v.first == 's' || v.first == 'f' || v.first == 'i' || v.first == 'v') {
         if ((keyword(t, "set") && !v.has("=") && !v.has("-") && !v.has(";")) ||
             (keyword(t, "foreach") && v.last == '{' && !v.has("(")) || keyword(t, "incr") ||
-            (keyword(t, "variable") && !v.has("=") && !v.has(";")) || starts(t, "if {") ||
-            starts(t, "if {![") || starts(t, "foreach {"))
+            (keyword(t, "variable") && !v.has("=") && !v.has(";")) || starts(t, "if {") || starts(t, "foreach {"))
             ++k.tcl;
     } else if (v.first == 'a' && starts(t, "array set ")) {
         ++k.tcl;
