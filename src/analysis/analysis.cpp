@@ -92,6 +92,13 @@ analysis_status describe(byte_span window, file_report* report) {
     return status_identified;
 }
 
+// Whether the extension (with its dot) is one of the list's, in any case.
+bool extension_in(const char* ext, std::span<const std::string_view> list) {
+    for (std::string_view e : list)
+        if (ext_equal_nocase(ext, e.data())) return true;
+    return false;
+}
+
 // Suffixes that wrap a name rather than tell a type: a backup or packaging leftover, a sample,
 // a template's input. The extension before one is the name's ("Defaults.pm.sample").
 bool wrapper_suffix(const char* ext) {
@@ -99,9 +106,7 @@ bool wrapper_suffix(const char* ext) {
         ".in",   ".sample", ".example", ".dist",    ".default", ".orig",     ".bak",      ".old",     ".new",
         ".j2",   ".tpl",    ".tmpl",    ".template", ".rpmnew", ".rpmsave", ".dpkg-old", ".dpkg-dist", ".dpkg-new",
     };
-    for (std::string_view w : wrappers)
-        if (ext_equal_nocase(ext, w.data())) return true;
-    return false;
+    return extension_in(ext, wrappers);
 }
 
 // A version's number ("libz.so.1.2.13"), which says nothing of the type either.
@@ -117,10 +122,7 @@ bool number_suffix(std::string_view ext) {
 bool generic_extension(const char* ext, bool text) {
     static constexpr std::string_view of_text[] = {".txt", ".text", ".conf", ".cfg", ".cnf", ".config", ".dat"};
     static constexpr std::string_view of_binary[] = {".dat", ".bin"};
-    using list = std::span<const std::string_view>;
-    for (std::string_view g : text ? list(of_text) : list(of_binary))
-        if (ext_equal_nocase(ext, g.data())) return true;
-    return false;
+    return text ? extension_in(ext, of_text) : extension_in(ext, of_binary);
 }
 
 // Extensions that unrelated formats share, so that one the content does not fit may still be
@@ -132,9 +134,7 @@ bool generic_extension(const char* ext, bool text) {
 // (Java's, polkit's and SELinux's).
 bool shared_extension(const char* ext) {
     static constexpr std::string_view shared[] = {".mod", ".inc", ".x", ".rules", ".rc", ".d", ".map", ".policy"};
-    for (std::string_view e : shared)
-        if (ext_equal_nocase(ext, e.data())) return true;
-    return false;
+    return extension_in(ext, shared);
 }
 
 // The catalogue's text entries are forms the classifier does not tell (REXX, COBOL copybooks):
