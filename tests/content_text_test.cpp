@@ -227,6 +227,11 @@ const std::vector<form_case>& form_cases() {
         // Nor are a Python module's constants and dunders, written with blanks about the sign.
         {"python constants are no toml", "__title__ = \"requests\"\n__version__ = \"2.28.2\"\n__build__ = 0x022802\n"
                                          "READDISK_HONOR_NODUMP = 0x0002\n", "text", "text/plain", "ASCII text"},
+        // Vim's short forms and the backslash that goes on from the line before.
+        {"vim ftdetect", "\" Vim filetype detection\nau BufRead,BufNewFile *.ll set filetype=llvm\n"
+                         "au BufRead,BufNewFile *.td set filetype=tablegen\n", "vim", "text/plain", "Vim script, ASCII text"},
+        {"vim keymap", "scriptencoding utf-8\nlet b:keymap_name = \"gr\"\nloadkeymap\na\t<char-0x03b1>\n", "vim", "text/plain",
+         "Vim script, ASCII text"},
         {"vim9 script", "vim9script\n\nconst TIMEOUT: number = get(g:, 'vim_indent', {})\nexport def Expr(): number\n"
                         "  return 0\nenddef\n", "vim", "text/plain", "Vim script, ASCII text"},
 
@@ -878,6 +883,10 @@ TEST(ContentText, LookalikesStayPlain) {
                  "   end\nend\n"},
         // A Python module's lists go on over lines as TOML's arrays do, but no table holds them.
         {"python lists", "NAMES = [\n    'a',\n    'b',\n]\nOTHER = [\n    'c',\n]\nLIMIT = 1\n"},
+        // Vim's help pages, whatever commands their examples hold.
+        {"vim help page", "*map.txt*       For Vim version 9.0.  Last change: 2023 Feb 18\n\n\n"
+                          "\t\t  VIM REFERENCE MANUAL    by Bram Moolenaar\n\nExample: >\n\tnoremap <F2> :w<CR>\n"
+                          "\tinoremap <F2> <C-O>:w<CR>\n\tau BufRead *.c set cindent\n"},
         // Values that a comma ends on each line are an array's, under a heading comment.
         {"comma-ended list", "{ don't edit, this file is generated from armreg.dat }\n-1,\n0,\n1,\n2,\n3,\n4,\n"},
         {"release dates", "2024-05-01 version 1.2 released\n2024-04-01 version 1.1 released\n"

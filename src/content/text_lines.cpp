@@ -461,8 +461,8 @@ constexpr family_tables family_bytes = [] {
         {starts_sh, "th fi es do ca ex"},
         {starts_pascal_strong, "pr un us en im {$ fu"},
         {starts_pascal, "be en va in"},
-        {starts_vim_strong, "en fu se au co nn le if sy hi"},
-        {starts_vim, "\"  en ca"},
+        {starts_vim_strong, "en fu se au co nn le if sy hi sc ru un no in vn xn iu lo"},
+        {starts_vim, "\"  en ca \\ "},
         {starts_sql, "cr in dr al be pr de gr co se"},
         {starts_make, ".P .S .D .I SU AU EX"},
         {starts_make_directive, "if en de in -i"},
@@ -922,11 +922,17 @@ void scripting(const line_view& v, cues& k) {
          keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
          starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
          starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
-         starts(t, "hi def link ")))
+         starts(t, "hi def link ") || keyword(t, "scriptencoding") || starts(t, "runtime! ") ||
+         starts(t, "unlet! ") || keyword(t, "noremap") || starts(t, "noremap! ") || keyword(t, "inoremap") ||
+         keyword(t, "vnoremap") || keyword(t, "xnoremap") || keyword(t, "iunmap") || equals(t, "loadkeymap") ||
+         // autocmd's short form names its event: "au BufRead,BufNewFile *.ll set filetype=llvm".
+         (starts(t, "au ") && at(t, 3) >= 'A' && at(t, 3) <= 'Z') ||
+         (starts(t, "au! ") && at(t, 4) >= 'A' && at(t, 4) <= 'Z')))
         ++k.vim_strong;
+    // A line that a backslash opens goes on from the one before it.
     else if (v.opens(starts_vim) &&
              ((starts(t, "\" ") && !ends(t, "\"") && !ends(t, ",")) || equals(t, "endif") || equals(t, "endfor") ||
-              equals(t, "endwhile") || keyword(t, "call")))
+              equals(t, "endwhile") || keyword(t, "call") || starts(t, "\\ ")))
         ++k.vim;
 
     // Emacs Lisp: the features a library provides and requires, its options, its definitions.
@@ -1934,6 +1940,8 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (dxf_drawing(body, first, out)) return;
     if (emacs_lisp_header(first)) return found(text_kind::emacs_lisp);
     if (equals(first, "vim9script") || starts(first, "vim9script ")) return found(text_kind::vim);
+    // Vim's help pages are text, whatever commands their examples hold: "*map.txt*  For Vim version 9.0".
+    if (at(first, 0) == '*' && contains(first, "For Vim version")) return;
 
     // diff before mail: git format-patch writes an mbox "From " line before the patch.
     if ((k.diff_pair >= 1 && k.diff_hunk >= 1) || (k.diff_cmd >= 1 && k.diff_hunk >= 1) ||
