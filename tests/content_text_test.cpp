@@ -980,6 +980,15 @@ TEST(ContentText, BorrowedCuesDoNotDecide) {
     for (int i = 0; i < 8; ++i) tabbed_python += "\t\tu == 0x00A" + std::to_string(i) + " or\t\t# Cf       SOME MARK\n";
     tabbed_python += "\t\tFalse)\n";
 
+    // Modules whose first line of code tells their language, the rest being data.
+    std::string perl_data = "package Image::ExifTool::ID3;\n\nuse strict;\n\n%Image::ExifTool::ID3::Main = (\n";
+    for (int i = 0; i < 300; ++i) perl_data += "    'T" + std::to_string(100 + i) + "' => 'Title " + std::to_string(i) + "',\n";
+    perl_data += ");\n\n1;\n";
+    std::string tcl_data = "# created by tools/loadICU.tcl -- do not edit\nnamespace eval ::tcl::clock {\n"
+                           "    ::msgcat::mcset cs MONTHS_FULL [list \\\n";
+    for (int i = 0; i < 200; ++i) tcl_data += "        \"month " + std::to_string(i) + "\" \\\n";
+    tcl_data += "        \"\"]\n}\n";
+
     const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
         // CMake quotes no argument in single quotes; a Python lexer's include('state') is Python's.
         {"python lexer", python_lexer, "python"},
@@ -999,6 +1008,13 @@ TEST(ContentText, BorrowedCuesDoNotDecide) {
         // Pascal's typed parameters read as TypeScript's members; TypeScript needs its own lines too.
         {"pascal include of typed parameters", pascal_include, "pascal"},
         {"generated c", generated_c, "c"},
+        {"perl module of data", perl_data, "perl"},
+        {"tcl message catalogue", tcl_data, "tcl"},
+        {"ada unit without a body", "------------------------------------------------------------------------------\n"
+                                    "--                         GNAT RUN-TIME COMPONENTS                         --\n"
+                                    "------------------------------------------------------------------------------\n\n"
+                                    "--  This unit is no longer used\n\npragma No_Body;\n",
+         "ada"},
         // Delphi's methods end "; override;", C++'s ") override;".
         {"delphi class", "{\n    This file is part of a library.\n}\ntype\n  TVGAConsole = class(TPTCBaseConsole)\n  private\n"
                          "    FWidth: Integer;\n  public\n    constructor Create; override;\n    destructor Destroy; override;\n"

@@ -275,7 +275,7 @@ toml_form toml_value(byte_span v) {
 struct cues {
     unsigned lines = 0, blank = 0, nonblank = 0, prose = 0, comment = 0;
     byte_span first;  // the first line that is not blank
-    byte_span first_uncommented;  // the first that is neither blank nor opens with '#'
+    byte_span first_uncommented;  // the first that is neither blank nor opens with '#' or "--"
 
     // C family
     unsigned c_include = 0, cpp_include = 0, c_pp = 0, cpp = 0, c_decl = 0, semicolon = 0, brace = 0;
@@ -1573,7 +1573,7 @@ void pass_triple_quotes(byte_span t, uint8_t& open) {
         }
         const bool hash_comment = v.first == '#';
         if (hash_comment) ++k.comment;
-        else if (k.first_uncommented.empty()) k.first_uncommented = t;
+        else if (k.first_uncommented.empty() && !starts(t, "--")) k.first_uncommented = t;
         documents(v, ctx, k);
         // Neither reads a line of a literal block.
         build_files(v, ctx, k);
@@ -2084,6 +2084,14 @@ void decide(byte_span body, bool cut, const cues& k, text_finding& out) {
     if (k.tex >= 3 && k.tex * 12 >= code_lines && (best == nullptr || best->points < 2 * k.tex))
         return found(text_kind::tex);
     if (k.py + k.py_strong > 0 && python_module_head(body, cut)) return found(text_kind::python);
+    // A module's first line of code tells its language where the rest is data or prose: a Perl
+    // package, a Tcl namespace or requirement, an Ada pragma (Solidity's names its language).
+    const byte_span head = k.first_uncommented;
+    if (keyword(head, "package") && contains(head, "::") && ends(head, ";") && k.perl_strong > 0)
+        return found(text_kind::perl);
+    if (starts(head, "namespace eval ") || starts(head, "package require ")) return found(text_kind::tcl);
+    if (keyword(head, "pragma") && !starts(head, "pragma solidity") && k.ada + k.ada_package > 0)
+        return found(text_kind::ada);
     // CMake modules that hold the sources they try in quoted arguments: their commands are dense
     // among the lines outside those.
     const unsigned cmake_points = 6 * k.cmake_strong + k.cmake;
