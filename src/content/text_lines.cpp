@@ -427,6 +427,7 @@ enum : uint32_t {
     starts_tablegen = 1u << 25,
     starts_csharp = 1u << 26,
     starts_fish = 1u << 27,
+    starts_vim_short = 1u << 28,
 };
 
 // The bytes each family's cues open with: the first two bytes of every cue, a pair and a space
@@ -461,7 +462,8 @@ constexpr family_tables family_bytes = [] {
         {starts_sh, "th fi es do ca ex"},
         {starts_pascal_strong, "pr un us en im {$ fu"},
         {starts_pascal, "be en va in"},
-        {starts_vim_strong, "en fu se au co nn le if sy hi sc ru un no in vn xn iu lo"},
+        {starts_vim_strong, "en fu se au co nn le if sy hi"},
+        {starts_vim_short, "sc ru un no in vn xn iu lo au"},
         {starts_vim, "\"  en ca \\ "},
         {starts_sql, "cr in dr al be pr de gr co se"},
         {starts_make, ".P .S .D .I SU AU EX"},
@@ -917,17 +919,22 @@ void scripting(const line_view& v, cues& k) {
         ++k.tablegen;
 
     // Vim script: its own block ends and option commands; a comment line opens with a lone '"'.
-    if (v.opens(starts_vim_strong) &&
-        (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
-         keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
-         starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
-         starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
-         starts(t, "hi def link ") || keyword(t, "scriptencoding") || starts(t, "runtime! ") ||
-         starts(t, "unlet! ") || keyword(t, "noremap") || starts(t, "noremap! ") || keyword(t, "inoremap") ||
-         keyword(t, "vnoremap") || keyword(t, "xnoremap") || keyword(t, "iunmap") || equals(t, "loadkeymap") ||
-         // autocmd's short form names its event: "au BufRead,BufNewFile *.ll set filetype=llvm".
-         (starts(t, "au ") && at(t, 3) >= 'A' && at(t, 3) <= 'Z') ||
-         (starts(t, "au! ") && at(t, 4) >= 'A' && at(t, 4) <= 'Z')))
+    // Its short forms open as C's words do ("in", "un"): they have a family of their own.
+    const bool vim_strong =
+        (v.opens(starts_vim_strong) &&
+         (starts(t, "endfunction") || starts(t, "function!") || keyword(t, "setlocal") || keyword(t, "augroup") ||
+          keyword(t, "autocmd") || starts(t, "command!") || keyword(t, "nnoremap") || starts(t, "let b:") ||
+          starts(t, "let g:") || starts(t, "let s:") || starts(t, "let l:") || starts(t, "if exists(\"") ||
+          starts(t, "syn keyword ") || starts(t, "syn match ") || starts(t, "syn region ") ||
+          starts(t, "hi def link "))) ||
+        (v.opens(starts_vim_short) &&
+         (keyword(t, "scriptencoding") || starts(t, "runtime! ") || starts(t, "unlet! ") || keyword(t, "noremap") ||
+          starts(t, "noremap! ") || keyword(t, "inoremap") || keyword(t, "vnoremap") || keyword(t, "xnoremap") ||
+          keyword(t, "iunmap") || equals(t, "loadkeymap") ||
+          // autocmd's short form names its event: "au BufRead,BufNewFile *.ll set filetype=llvm".
+          (starts(t, "au ") && at(t, 3) >= 'A' && at(t, 3) <= 'Z') ||
+          (starts(t, "au! ") && at(t, 4) >= 'A' && at(t, 4) <= 'Z')));
+    if (vim_strong)
         ++k.vim_strong;
     // A line that a backslash opens goes on from the one before it.
     else if (v.opens(starts_vim) &&
