@@ -188,6 +188,9 @@ TEST(ContentReport, TheNameDisagreesOnlyWhereTheContentRulesItOut) {
         {"ecg.dat", png, "png", extension_fit::agrees},
         // F4V is Flash's MP4, as the shared database says.
         {"clip.f4v", mp4, "mp4", extension_fit::agrees},
+        // SCSS and Less are CSS and more.
+        {"_bordered.scss", text("a.link {\n    color: blue;\n}\nh1 > em {\n    font-size: 2em;\n}\n"), "css",
+         extension_fit::agrees},
     };
     for (const fit_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,7 +97,8 @@ constexpr text_row rows[] = {
     // Vim's scripts have no media type anywhere; file(1) says text/plain.
     {text_kind::vim, TYPE("vim", "text/plain", "code", "Vim script", "vim vimrc exrc", nullptr)},
     {text_kind::emacs_lisp, TYPE("emacs-lisp", "text/x-emacs-lisp", "code", "Emacs Lisp source", "el", ".LISP")},
-    {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css", ".CSS")},
+    // SCSS and Less are CSS and more: a sheet of CSS alone is one of theirs too.
+    {text_kind::css, TYPE("css", "text/css", "code", "CSS stylesheet", "css scss less", ".CSS")},
     {text_kind::sql, TYPE("sql", "application/sql", "code", "SQL script", "sql ddl", ".SQL")},
     {text_kind::tex, TYPE("tex", "text/x-tex", "document", "TeX document", "tex latex ltx sty cls dtx ins", ".LATEX")},
     {text_kind::bibtex, TYPE("bibtex", "text/x-bibtex", "document", "BibTeX text file", "bib", ".BIB")},
